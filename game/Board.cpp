@@ -1,0 +1,31 @@
+#include "Board.h"
+
+#include "Random.h"
+
+namespace kalvera {
+
+int32_t WrapColumn(int32_t column, int32_t width) {
+    int32_t c = column % width;
+    return c < 0 ? c + width : c;
+}
+
+std::size_t Board::Index(int32_t column, int32_t row) const {
+    return static_cast<std::size_t>(WrapColumn(column, Columns())) * BoardRows +
+           static_cast<std::size_t>(row);
+}
+
+void Board::StartupFill() {
+    Cells.assign(static_cast<std::size_t>(StartWidth * BoardRows), 0);
+}
+
+void Board::NewGameFill(RandomSource& random) {
+    Cells.assign(static_cast<std::size_t>(StartWidth * BoardRows), 0);
+    for (uint8_t& cell : Cells)
+        cell = static_cast<uint8_t>(FirstEmptyCode + random.Random(16));
+}
+
+void Board::Resize(int32_t width) {
+    Cells.resize(static_cast<std::size_t>(width) * BoardRows, FirstEmptyCode);
+}
+
+} // namespace kalvera

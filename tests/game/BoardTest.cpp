@@ -1,0 +1,3 @@
+#include "game/Board.h"
+#include <gtest/gtest.h>
+TEST(Board, Placeholder) {}
