@@ -1,0 +1,46 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace kalvera {
+
+class HighScoreStore;
+
+inline constexpr std::size_t HighScoreEntrySize = 276;
+inline constexpr std::size_t HighScoreNameSize = 256;
+inline constexpr std::size_t HighScoreCount = 10;
+
+// One finished game, as stored: 276 bytes, the name then five little-endian int32.
+struct HighScoreEntry {
+    std::array<uint8_t, HighScoreNameSize> name{}; // 8-bit text, ends at the first zero byte
+    int32_t score = 0;
+    int32_t width = 0;
+    int32_t level = 0;
+    int32_t lines = 0;
+    int32_t pieces = 0;
+};
+
+using HighScoreBytes = std::array<uint8_t, HighScoreEntrySize>;
+HighScoreBytes EntryToBytes(const HighScoreEntry& entry);
+// Copies `size` bytes (at most 276) over the start of `entry`, leaving the rest as it was.
+void CopyBytesOver(HighScoreEntry& entry, const uint8_t* bytes, std::size_t size);
+
+// The name's bytes before the first zero byte (all 256 when there is none).
+std::string EntryName(const HighScoreEntry& entry);
+// Stores the 8-bit text `name`, cut to at most 255 bytes without splitting a UTF-8 sequence,
+// followed by zero bytes.
+void SetEntryName(HighScoreEntry& entry, const std::string& name);
+
+// The ten best games, index 0 the best.
+struct HighScoreTable {
+    std::array<HighScoreEntry, HighScoreCount> Entries{};
+};
+
+bool Qualifies(const HighScoreTable& table, int32_t score);
+void InsertHighScore(HighScoreTable& table, const HighScoreEntry& entry);
+void LoadHighScores(HighScoreTable& table, HighScoreStore& store);
+void SaveHighScores(const HighScoreTable& table, HighScoreStore& store);
+
+} // namespace kalvera
