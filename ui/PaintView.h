@@ -1,0 +1,17 @@
+#pragma once
+
+#include "game/ViewCells.h"
+
+#include <QPixmap>
+
+class QPainter;
+
+namespace kalvera {
+
+inline constexpr int TileSize = 20;
+
+// Copies the 165 view tiles from the sheet, column by column, top to bottom: a straight
+// copy, no scaling or blending of the tiles themselves.
+void CopyTiles(QPainter& painter, const QPixmap& sheet, const ViewCells& view);
+
+} // namespace kalvera
