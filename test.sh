@@ -1,0 +1,21 @@
+#!/bin/sh
+# Sets up a Debian 12 machine, builds everything and runs every test: the normal build, the
+# same suite again under AddressSanitizer and UndefinedBehaviorSanitizer, and the Qt-free
+# parts cross-built for Windows and run under Wine.
+set -eu
+cd "$(dirname "$0")"
+tools/setup-debian.sh
+jobs=$(nproc)
+
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake --build build -j"$jobs"
+ctest --test-dir build -j"$jobs" --output-on-failure
+
+cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DKALVERA_SANITIZE=ON
+cmake --build build-asan -j"$jobs"
+ASAN_OPTIONS=halt_on_error=1:detect_leaks=0 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+  ctest --test-dir build-asan -j"$jobs" --output-on-failure
+
+if [ -x tools/test-windows.sh ]; then
+  tools/test-windows.sh
+fi

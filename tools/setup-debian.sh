@@ -1,0 +1,29 @@
+#!/bin/sh
+# Installs what building, testing and playing Kalvera need on Debian 12. As root it installs
+# the missing packages with apt-get; otherwise it prints the one line to run.
+set -eu
+
+packages="cmake make g++ pkg-config
+  qt6-base-dev qt6-base-dev-tools libgl-dev
+  libgtest-dev googletest libbenchmark-dev
+  fonts-dejavu-core xvfb xauth xdotool x11-utils
+  clang libclang-rt-14-dev
+  g++-mingw-w64-x86-64-posix wine64
+  desktop-file-utils appstream dpkg-dev file"
+
+missing=""
+for p in $packages; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "ok installed"; then
+    missing="$missing $p"
+  fi
+done
+[ -z "$missing" ] && exit 0
+
+if [ "$(id -u)" -ne 0 ]; then
+  echo "Kalvera needs these packages; install them with:" >&2
+  echo "  sudo apt-get install -y --no-install-recommends$missing" >&2
+  exit 1
+fi
+export DEBIAN_FRONTEND=noninteractive
+apt-get update -qq
+apt-get install -y -qq --no-install-recommends $missing >/dev/null
