@@ -80,6 +80,18 @@ int64_t ParseInteger(const std::string& word, int64_t lo, int64_t hi) {
     return v;
 }
 
+// Any integer, however long, brought to the nearer bound.
+int64_t ParseClamped(const std::string& word, int64_t lo, int64_t hi) {
+    int64_t v = 0;
+    const char* end = word.data() + word.size();
+    const auto [p, ec] = std::from_chars(word.data(), end, v);
+    if (p != end || (ec != std::errc() && ec != std::errc::result_out_of_range))
+        throw ScriptError("not an integer: " + word);
+    if (ec == std::errc::result_out_of_range)
+        return word[0] == '-' ? lo : hi;
+    return std::clamp(v, lo, hi);
+}
+
 std::string JsonString(const std::string& s) {
     std::string out = "\"";
     for (const char ch : s) {
@@ -170,8 +182,7 @@ private:
     void Set(const std::vector<std::string>& w) {
         Arity(w, 3, 3);
         const auto value = [&](const SettingRange& range) {
-            const int64_t v = ParseInteger(w[2], INT64_MIN, INT64_MAX);
-            return Clamp(static_cast<int32_t>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX)), range);
+            return Clamp(static_cast<int32_t>(ParseClamped(w[2], INT32_MIN, INT32_MAX)), range);
         };
         const std::string& name = w[1];
         if (name == "Method")
