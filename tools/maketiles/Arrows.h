@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QImage>
+#include <QPoint>
+
+namespace kalvera {
+
+// A grey stone with a black arrow cut into it, pointing `degrees` counter-clockwise from
+// the right (0 right, 90 up, 180 left). `origin` is the tile's top-left corner.
+void DrawArrowBlock(QImage& image, QPoint origin, int32_t degrees);
+
+} // namespace kalvera

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QImage>
+#include <QRect>
+
+namespace kalvera {
+
+// Fills `strip` with dark granite. The texture repeats across the strip's width and height,
+// so the strip's tiles join each other, and the strip's two ends, without a seam.
+void DrawGranite(QImage& image, QRect strip);
+
+} // namespace kalvera

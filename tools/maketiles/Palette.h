@@ -1,0 +1,48 @@
+#pragma once
+
+#include "Colour.h"
+
+#include <array>
+
+namespace kalvera {
+
+// Tiles 0 ... 8: the two greys of the wall, then the piece types 0 ... 6 (blue, green, cyan,
+// red, magenta, yellow, white).
+inline constexpr std::array<Colour, 9> BlockColours{{
+    {168, 168, 162},
+    {118, 118, 114},
+    {44, 88, 204},
+    {44, 156, 62},
+    {30, 164, 184},
+    {200, 46, 40},
+    {176, 50, 166},
+    {222, 184, 30},
+    {226, 226, 220},
+}};
+
+// Tiles 16 ... 24, the blocks that fill the gaps when the board grows: grey, dark grey, dark
+// blue, dark green, dark cyan, dark red, dark magenta, olive, light grey.
+inline constexpr std::array<Colour, 9> DarkBlockColours{{
+    {100, 100, 98},
+    {70, 70, 70},
+    {30, 48, 120},
+    {28, 88, 38},
+    {20, 92, 106},
+    {112, 30, 26},
+    {100, 30, 94},
+    {120, 110, 28},
+    {146, 146, 142},
+}};
+
+// The colour of piece type 0 ... 6.
+constexpr Colour PieceColour(int32_t type) {
+    return BlockColours[static_cast<size_t>(2 + type)];
+}
+
+// The background of the piece icons and of every tile the game never shows.
+inline constexpr Colour DarkBackground{26, 26, 29};
+
+// The stone that carries arrows and captions.
+inline constexpr Colour SignStone = BlockColours[0];
+
+} // namespace kalvera

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QImage>
+#include <QRect>
+#include <QString>
+
+class QRawFont;
+
+namespace kalvera {
+
+// One long grey stone over `area` with `text` cut into it in black slanted letters, as large
+// as fits: at most `inkHeight` pixels from the highest to the lowest point of the letters.
+void DrawPlaque(QImage& image, QRect area, const QString& text, const QRawFont& font,
+                qreal inkHeight);
+
+} // namespace kalvera
