@@ -6,11 +6,14 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <iterator>
 #include <limits>
 #include <optional>
 #include <ostream>
 #include <random>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace kalvera {
 
@@ -81,19 +84,24 @@ TEST(FindRectangle, ChoosesByTheRules) {
 
 // Every rectangle of the board, tried one by one, against the run-based search.
 std::optional<Rectangle> FindEveryRectangle(const Board& board, int32_t width) {
+    const auto columnSolid = [&](int32_t c, int32_t t, int32_t b) {
+        for (int32_t r = t; r <= b; ++r)
+            if (!IsSolid(board.GetCell(c, r)))
+                return false;
+        return true;
+    };
     std::optional<Rectangle> best;
     for (int32_t t = 1; t < BoardRows; ++t)
         for (int32_t b = t; b < BoardRows; ++b)
-            for (int32_t w = 4; w <= width; ++w)
-                for (int32_t c = 0; c < (w == width ? 1 : width); ++c) {
+            for (int32_t c = 0; c < width; ++c)
+                // Widening stops at the first column with a hole; the whole ring counts once.
+                for (int32_t w = 1; w <= (c == 0 ? width : width - 1); ++w) {
+                    if (!columnSolid(c + w - 1, t, b))
+                        break;
                     const Rectangle r{c, t, b, w};
-                    if ((r.Height() < 2 && w != width) || r.Area() < width)
+                    if (w < 4 || (r.Height() < 2 && w != width) || r.Area() < width)
                         continue;
-                    bool solid = true;
-                    for (int32_t k = c; k < c + w && solid; ++k)
-                        for (int32_t row = t; row <= b && solid; ++row)
-                            solid = IsSolid(board.GetCell(k, row));
-                    if (!solid || (best && r.Area() < best->Area()))
+                    if (best && r.Area() < best->Area())
                         continue;
                     if (best && r.Area() == best->Area() &&
                         (b < best->Bottom || (b == best->Bottom && (r.Height() < best->Height() ||
@@ -105,18 +113,35 @@ std::optional<Rectangle> FindEveryRectangle(const Board& board, int32_t width) {
     return best;
 }
 
+// Widths around the 64-column words the search packs a row into, and narrow ones.
+constexpr int32_t OracleWidths[] = {11, 12, 13, 16, 63, 64, 65, 129};
+
 TEST(FindRectangle, AgreesWithTryingEveryRectangle) {
     std::mt19937 generator(7);
-    for (int32_t round = 0; round < 300; ++round) {
-        const int32_t width = 11 + round % 6;
-        // Dense boards with a few holes, so that large blocks and ties turn up often.
-        std::bernoulli_distribution solid(0.8 + 0.03 * (round % 6));
+    const auto uniform = [&](int32_t lo, int32_t hi) {
+        return std::uniform_int_distribution<int32_t>(lo, hi)(generator);
+    };
+    for (int32_t round = 0; round < 200; ++round) {
+        const int32_t width = OracleWidths[static_cast<size_t>(round) % std::size(OracleWidths)];
         GameState state;
         state.Board.Resize(width);
         for (int32_t c = 0; c < width; ++c)
             for (int32_t r = 0; r < BoardRows; ++r)
-                state.Board.SetCell(c, r, solid(generator) ? 0 : FirstEmptyCode);
-        SCOPED_TRACE(::testing::Message() << "round " << round);
+                state.Board.SetCell(c, r, FirstEmptyCode);
+        // Overlapping solid blocks, some across the seam, then a few holes: large blocks,
+        // blocks cut by holes and ties all turn up.
+        for (int32_t k = uniform(2, 6); k > 0; --k) {
+            const int32_t c = uniform(0, width - 1);
+            const int32_t w = uniform(1, width);
+            const int32_t t = uniform(0, BoardRows - 1);
+            const int32_t h = uniform(1, BoardRows - t);
+            for (int32_t i = 0; i < w; ++i)
+                for (int32_t r = t; r < t + h; ++r)
+                    state.Board.SetCell(c + i, r, 0);
+        }
+        for (int32_t k = uniform(0, 3); k > 0; --k)
+            state.Board.SetCell(uniform(0, width - 1), uniform(0, BoardRows - 1), FirstEmptyCode);
+        SCOPED_TRACE(::testing::Message() << "round " << round << ", width " << width);
         ASSERT_EQ(FindRectangle(state.Board, width), FindEveryRectangle(state.Board, width));
     }
 }
