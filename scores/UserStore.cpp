@@ -1,0 +1,19 @@
+#include "UserStore.h"
+
+#ifdef _WIN32
+#include "RegistryStore.h"
+#else
+#include "SettingsFileStore.h"
+#endif
+
+namespace kalvera {
+
+std::unique_ptr<HighScoreStore> MakeUserStore() {
+#ifdef _WIN32
+    return std::make_unique<RegistryStore>();
+#else
+    return std::make_unique<SettingsFileStore>(SettingsFileStore::DefaultPath());
+#endif
+}
+
+} // namespace kalvera
