@@ -109,20 +109,12 @@ void Tsets::setVisible(bool visible) {
     QDialog::setVisible(visible);
 }
 
-void Tsets::done(int result) {
-    // Closing takes the focus from the controls for good: the spin edits get their range
-    // check even when the dialog is closed straight from one of them, so the rules never
-    // read a value outside its range.
-    lvlsEdit->CheckValue();
-    piecesEdit->CheckValue();
-    QDialog::done(result);
-}
-
 void Tsets::CenterOnScreen() {
+    // The client area is centred: the frame's size is not known before the first showing.
     const QScreen* target = parentWidget() ? parentWidget()->screen() : screen();
-    QRect frame(QPoint(), frameGeometry().size());
-    frame.moveCenter(target->geometry().center());
-    move(frame.topLeft());
+    QRect client(QPoint(), size());
+    client.moveCenter(target->geometry().center());
+    setGeometry(client);
 }
 
 } // namespace kalvera

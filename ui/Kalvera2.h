@@ -31,7 +31,6 @@ public:
     int32_t stb() const override;
 
     void setVisible(bool visible) override;
-    void done(int result) override;
 
 private:
     void CenterOnScreen();

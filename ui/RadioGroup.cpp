@@ -7,7 +7,6 @@ namespace kalvera {
 namespace {
 constexpr int ItemLeft = 8;
 constexpr int SideMargins = 10; // left and right together
-constexpr int BottomMargin = 5;
 } // namespace
 
 RadioGroup::RadioGroup(const QString& caption, const QStringList& items, QWidget* parent)
@@ -37,15 +36,15 @@ void RadioGroup::ArrangeButtons() {
     if (count == 0) {
         return;
     }
-    // The caption takes one text line at the top; the rest is divided into equal rows, the
-    // odd pixels split above and below them.
-    const int captionHeight = fontMetrics().height();
-    const int room = height() - captionHeight - BottomMargin;
-    const int rowHeight = room / count;
-    const int top = captionHeight + 1 + (room % count) / 2;
+    // One row per item, spread evenly over the room the style leaves below the caption; each
+    // item is centred on its row at its own natural height.
+    const QRect room = contentsRect();
     const int itemWidth = width() - SideMargins;
     for (int32_t i = 0; i < count; ++i) {
-        Item(i)->setGeometry(ItemLeft, top + i * rowHeight, itemWidth, rowHeight);
+        QRadioButton* item = Item(i);
+        const int itemHeight = item->sizeHint().height();
+        const int centre = room.top() + room.height() * (2 * i + 1) / (2 * count);
+        item->setGeometry(ItemLeft, centre - itemHeight / 2, itemWidth, itemHeight);
     }
 }
 
