@@ -13,6 +13,7 @@
 #include <random>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 namespace kalvera {
@@ -90,6 +91,10 @@ std::optional<Rectangle> FindEveryRectangle(const Board& board, int32_t width) {
                 return false;
         return true;
     };
+    // Larger area first, then lower bottom, then taller, then smaller start column.
+    const auto rank = [](const Rectangle& r) {
+        return std::tuple(r.Area(), r.Bottom, r.Height(), -r.Column);
+    };
     std::optional<Rectangle> best;
     for (int32_t t = 1; t < BoardRows; ++t)
         for (int32_t b = t; b < BoardRows; ++b)
@@ -101,14 +106,8 @@ std::optional<Rectangle> FindEveryRectangle(const Board& board, int32_t width) {
                     const Rectangle r{c, t, b, w};
                     if (w < 4 || (r.Height() < 2 && w != width) || r.Area() < width)
                         continue;
-                    if (best && r.Area() < best->Area())
-                        continue;
-                    if (best && r.Area() == best->Area() &&
-                        (b < best->Bottom || (b == best->Bottom && (r.Height() < best->Height() ||
-                                                                    (r.Height() == best->Height() &&
-                                                                     c > best->Column)))))
-                        continue;
-                    best = r;
+                    if (!best || rank(r) > rank(*best))
+                        best = r;
                 }
     return best;
 }
@@ -151,7 +150,7 @@ struct ClearRectanglesTest : ::testing::Test {
 
     void SetUp() override {
         Session.Settings.MethodValue = 1;
-        Session.Start(6, 0); // an O piece: pivot plus the cell left of it, over the two below
+        Session.Start(6, 0); // an O piece: the pivot, the cell left of it and the two below them
     }
 };
 
