@@ -44,29 +44,22 @@ QString SettingsFileStore::DefaultPath() {
 bool SettingsFileStore::Open(bool forWriting) {
     Close();
     Settings = std::make_unique<QSettings>(Path, QSettings::IniFormat);
-    Writing = forWriting;
     Status = Settings->status();
     // A file that only partly parses still yields what it holds; only an unreadable one fails.
-    if (Status == QSettings::AccessError) {
+    const bool usable = Status != QSettings::AccessError &&
+                        (forWriting || Settings->childGroups().contains(GroupName));
+    if (!usable) {
         Settings.reset();
         return false;
     }
     Settings->beginGroup(GroupName);
+    Writing = forWriting;
     return true;
 }
 
 bool SettingsFileStore::OpenForReading() {
     // Reading never creates the file: a missing file is a missing key.
-    if (!QFileInfo::exists(Path) || !Open(false)) {
-        return false;
-    }
-    Settings->endGroup();
-    const bool hasKey = Settings->childGroups().contains(GroupName);
-    Settings->beginGroup(GroupName);
-    if (!hasKey) {
-        Close();
-    }
-    return hasKey;
+    return QFileInfo::exists(Path) && Open(false);
 }
 
 bool SettingsFileStore::OpenForWriting() {
