@@ -2,6 +2,8 @@
 #
 #   cmake -DSIM=path/to/kalvera-sim -DSCRIPT=path/to/name.sim -P RunSimScript.cmake
 #
+# A cross-built driver runs through -DEMULATOR=<program>, such as Wine.
+#
 # The script may state how the driver must end, in comment lines of its own:
 #   # expect-exit 2
 #   # expect-stderr kalvera-sim: line 3: unknown command: jump
@@ -140,7 +142,7 @@ foreach(i RANGE ${last})
   endif()
 endforeach()
 
-execute_process(COMMAND "${SIM}" INPUT_FILE "${SCRIPT}" RESULT_VARIABLE exit
+execute_process(COMMAND ${EMULATOR} "${SIM}" INPUT_FILE "${SCRIPT}" RESULT_VARIABLE exit
                 OUTPUT_VARIABLE out ERROR_VARIABLE err)
 string(REGEX REPLACE "\n$" "" err "${err}")
 
