@@ -1,0 +1,123 @@
+#pragma once
+
+#include "Invariants.h"
+#include "Script.h"
+
+#include "game/Game.h"
+#include "scores/HighScoreTable.h"
+
+#include <cstdint>
+#include <deque>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace kalvera::soak {
+
+// What a run has been through so far.
+struct Figures {
+    int64_t Commands = 0;
+    int64_t Games = 0;
+    int64_t GameOvers = 0;
+    int64_t Pieces = 0;
+    int32_t WidestBoard = StartWidth;
+    int32_t HighestLevel = 0;
+    int32_t MostLines = 0;
+    int32_t TopScore = 0;
+};
+
+// The game's source of chance, seeded, noting what each command drew.
+class SoakRandom final : public RandomSource {
+public:
+    explicit SoakRandom(uint64_t seed) : engine(seed) {}
+    int32_t Random(int32_t n) override;
+    std::vector<int32_t> Drawn;
+
+private:
+    std::mt19937_64 engine;
+};
+
+// The window as the rules see it: composes the view and the status line when asked, checks the
+// game-over caption, and keeps a high-score table of the games that end.
+class SoakWindow final : public GameWindow {
+public:
+    explicit SoakWindow(const GameSettings& settings) : settings(settings) {}
+    // The game whose state the window shows; set once the game exists.
+    void Show(const GameState& shown) { state = &shown; }
+    void Repaint() override;
+    void RefreshStatus() override;
+    void EnterHighScore() override;
+
+    std::string Broken; // the first fault seen from inside a command
+    int64_t GameOvers = 0;
+
+private:
+    const GameState* state = nullptr;
+    const GameSettings& settings;
+    HighScoreTable table;
+    std::string status;
+};
+
+// One command: a key press with its repaint and status refresh, a tick, a setting as the
+// settings dialog leaves it, or a menu item.
+struct Command {
+    enum class Kind { Key, Tick, Set, Menu } kind;
+    int32_t a = 0; // the key code, the setting or the menu item
+    int32_t b = 0; // the setting's value
+};
+
+// Random sessions on the rules from one seed: in some games every command at random, in others a
+// greedy player with random interruptions, so that games run long, clear lines and grow.
+class Session {
+public:
+    explicit Session(uint64_t seed);
+
+    // Runs the next command and checks the invariants; returns the first broken one, empty
+    // when all hold.
+    std::string Step();
+
+    const Figures& Totals() const { return figures; }
+    const GameState& State() const { return game.State; }
+    const std::string& LastCommand() const { return lastLine; }
+    // A kalvera-sim script that replays the game in progress up to the last command.
+    std::string ReplayScript() const { return script.Text(); }
+
+private:
+    enum class Style { Chaos, Player };
+
+    void Plan();
+    void PlanChaos();
+    void PlanPlayer();
+    void PlanPlacement();
+    void PushTicks(int32_t count);
+    void PushKey(int32_t code, int32_t times = 1);
+    Command RandomSetting();
+
+    bool StartsNewGame(const Command& command) const;
+    void Run(const Command& command);
+    std::string Line(const Command& command) const;
+    std::vector<std::string> SettingLines() const;
+    void Count(bool newGame, int32_t piecesBefore);
+
+    int32_t Uniform(int32_t lo, int32_t hi);
+    bool Chance(double p);
+
+    std::mt19937_64 choose;
+    SoakRandom random;
+    PlainSettings settings;
+    SoakWindow window;
+    Game game;
+    InvariantCheck check;
+    Script script;
+    Figures figures;
+
+    Style style = Style::Chaos;
+    int32_t pieceLimit = 0; // a player's game turns to chaos after this many pieces
+    std::deque<Command> pending;
+    bool planned = false; // the pending commands aim the current piece
+    int32_t plannedPiece = 0;
+    int64_t plannedGame = 0;
+    std::string lastLine;
+};
+
+} // namespace kalvera::soak
