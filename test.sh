@@ -17,5 +17,5 @@ ASAN_OPTIONS=halt_on_error=1:detect_leaks=0 UBSAN_OPTIONS=halt_on_error=1:print_
   ctest --test-dir build-asan -j"$jobs" --output-on-failure
 
 if [ -x tools/test-windows.sh ]; then
-  tools/test-windows.sh
+  tools/test-windows.sh -j"$jobs"
 fi
