@@ -85,7 +85,6 @@ TEST(Commands, OutsidePlayLeftAndRightOnlyLookAround) {
         GameState& s = rig.State;
         if (c.When == Phase::AfterGame || c.When == Phase::PausedGame) {
             rig.Start(6, 0);
-            s.PieceX = 2;
             s.PieceY = 13;
         }
         if (c.When == Phase::AfterGame) {
@@ -96,14 +95,14 @@ TEST(Commands, OutsidePlayLeftAndRightOnlyLookAround) {
         if (c.When == Phase::PausedBeforeGame || c.When == Phase::PausedGame)
             rig.Play.TogglePause();
         s.ViewColumn = c.ViewColumn;
+        s.PieceX = 2; // where a game in play would turn the view
         const std::vector<uint8_t> board = s.Board.Bytes();
 
         (rig.Play.*c.Command)();
 
         EXPECT_EQ(s.ViewColumn, c.Expected);
         EXPECT_EQ(s.Board.Bytes(), board);
-        if (c.When == Phase::PausedGame)
-            EXPECT_EQ(s.PieceX, 2);
+        EXPECT_EQ(s.PieceX, 2);
     }
 }
 
