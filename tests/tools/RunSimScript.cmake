@@ -144,7 +144,7 @@ endforeach()
 
 execute_process(COMMAND ${EMULATOR} "${SIM}" INPUT_FILE "${SCRIPT}" RESULT_VARIABLE exit
                 OUTPUT_VARIABLE out ERROR_VARIABLE err)
-string(REGEX REPLACE "\n$" "" err "${err}")
+string(REGEX REPLACE "\r?\n$" "" err "${err}")
 
 set(failures "")
 if(NOT exit STREQUAL want_exit)
