@@ -2,128 +2,16 @@
 
 #include "Player.h"
 
-#include "game/FormKeyDown.h"
 #include "game/Pieces.h"
-#include "game/StatusText.h"
-#include "game/ViewCells.h"
 
 #include <algorithm>
-#include <string_view>
 
 namespace kalvera::soak {
-namespace {
-
-struct Key {
-    int32_t Code;
-    std::string_view Name; // as kalvera-sim names it
-    int32_t Weight;        // how often a random command presses it
-};
-// Key code 0 stands for every key the window does not act on.
-constexpr std::array<Key, 12> Keys{{
-    {KeyEnter, "enter", 4},
-    {KeyShift, "shift", 8},
-    {KeyCtrl, "ctrl", 8},
-    {KeyEsc, "esc", 2},
-    {KeySpace, "space", 8},
-    {KeyLeft, "left", 14},
-    {KeyUp, "up", 14},
-    {KeyRight, "right", 14},
-    {KeyDown, "down", 14},
-    {KeyF2, "f2", 1},
-    {KeyF3, "f3", 2},
-    {0, "other", 2},
-}};
-
-struct Setting {
-    std::string_view Name;
-    SettingRange Range;
-};
-constexpr std::array<Setting, 6> Settings{{
-    {"Method", MethodRange},
-    {"Growth", GrowthRange},
-    {"lvls", lvlsRange},
-    {"nextlevel", nextlevelRange},
-    {"pieces", piecesRange},
-    {"stb", stbRange},
-}};
-
-int32_t SettingValue(const PlainSettings& s, std::size_t index) {
-    const int32_t values[] = {s.MethodValue,    s.GrowthValue, s.lvlsValue,
-                              s.nextlevelValue, s.piecesValue, s.stbValue};
-    return values[index];
-}
-
-void SetSetting(PlainSettings& s, std::size_t index, int32_t value) {
-    switch (index) {
-    case 0:
-        s.MethodValue = value;
-        break;
-    case 1:
-        s.GrowthValue = value != 0;
-        break;
-    case 2:
-        s.lvlsValue = value;
-        break;
-    case 3:
-        s.nextlevelValue = value != 0;
-        break;
-    case 4:
-        s.piecesValue = value;
-        break;
-    default:
-        s.stbValue = value;
-        break;
-    }
-}
-
-} // namespace
 
 int32_t SoakRandom::Random(int32_t n) {
     const int32_t v = std::uniform_int_distribution<int32_t>(0, n - 1)(engine);
     Drawn.push_back(v);
     return v;
-}
-
-void SoakWindow::Repaint() {
-    const ViewCells view = ComposeView(*state);
-    for (const uint8_t code : view) {
-        if (!ViewCode(code) && Broken.empty())
-            Broken = "the view shows code " + std::to_string(code);
-    }
-    if (state->Running && !state->Paused) {
-        const uint8_t pivot =
-            view[static_cast<std::size_t>(state->PieceX * BoardRows + state->PieceY)];
-        if (pivot != state->PieceType + 34 && Broken.empty())
-            Broken = "the view does not show the falling piece at its pivot";
-    }
-}
-
-void SoakWindow::RefreshStatus() {
-    status = StatusText(*state, settings.stb());
-}
-
-void SoakWindow::EnterHighScore() {
-    GameOvers += 1;
-    for (int32_t i = 0; i < 7; ++i) {
-        if (state->Board.GetCell(state->ViewColumn + 2 + i, 0) != 105 + i && Broken.empty())
-            Broken = "game over without its caption in the top row";
-    }
-    if (state->Running && Broken.empty())
-        Broken = "game over with the game still running";
-    if (!Qualifies(table, state->Score))
-        return;
-    HighScoreEntry entry;
-    SetEntryName(entry, "soak");
-    entry.score = state->Score;
-    entry.width = state->Width;
-    entry.level = state->Level;
-    entry.lines = state->Lines;
-    entry.pieces = state->PieceCount;
-    InsertHighScore(table, entry);
-    for (std::size_t i = 1; i < HighScoreCount; ++i) {
-        if (table.Entries[i - 1].score < table.Entries[i].score && Broken.empty())
-            Broken = "the high-score table is out of order";
-    }
 }
 
 Session::Session(uint64_t seed)
@@ -271,69 +159,6 @@ void Session::PlanPlacement() {
     plannedGame = figures.Games;
 }
 
-bool Session::StartsNewGame(const Command& command) const {
-    switch (command.kind) {
-    case Command::Kind::Key:
-        return command.a == KeyF2 ||
-               (command.a == KeySpace && !game.InPlay() && !game.State.Paused);
-    case Command::Kind::Menu:
-        return command.a == 0;
-    default:
-        return false;
-    }
-}
-
-void Session::Run(const Command& command) {
-    switch (command.kind) {
-    case Command::Kind::Key:
-        // Esc and F3 open windows the rules never see; every key repaints and refreshes.
-        FormKeyDown(game, command.a);
-        window.Repaint();
-        window.RefreshStatus();
-        break;
-    case Command::Kind::Tick:
-        game.Tick();
-        break;
-    case Command::Kind::Set:
-        SetSetting(settings, static_cast<std::size_t>(command.a), command.b);
-        break;
-    case Command::Kind::Menu:
-        if (command.a == 0)
-            game.NewGame();
-        else
-            game.TogglePause();
-        break;
-    }
-}
-
-std::string Session::Line(const Command& command) const {
-    switch (command.kind) {
-    case Command::Kind::Key: {
-        std::string_view name = "other";
-        for (const Key& key : Keys)
-            if (key.Code == command.a && key.Code != 0)
-                name = key.Name;
-        return "key " + std::string(name);
-    }
-    case Command::Kind::Tick:
-        return "tick";
-    case Command::Kind::Set:
-        return "set " + std::string(Settings[static_cast<std::size_t>(command.a)].Name) + " " +
-               std::to_string(command.b);
-    case Command::Kind::Menu:
-        return command.a == 0 ? "menu newgame" : "menu pause";
-    }
-    return {};
-}
-
-std::vector<std::string> Session::SettingLines() const {
-    std::vector<std::string> lines;
-    for (std::size_t i = 0; i < Settings.size(); ++i)
-        lines.push_back("set " + std::string(Settings[i].Name) + " " +
-                        std::to_string(SettingValue(settings, i)));
-    return lines;
-}
-
 void Session::Count(bool newGame, int32_t piecesBefore) {
     const GameState& s = game.State;
     figures.Commands += 1;
@@ -354,17 +179,17 @@ std::string Session::Step() {
     const Command command = pending.front();
     pending.pop_front();
 
-    const bool newGame = StartsNewGame(command);
+    const bool newGame = StartsNewGame(command, game);
     if (newGame) {
         figures.Games += 1;
         style = Chance(0.6) ? Style::Player : Style::Chaos;
         pieceLimit = Uniform(50, 3000);
-        script.Restart(SettingLines());
+        script.Restart(SettingLines(settings));
     }
     const int32_t piecesBefore = game.State.PieceCount;
     random.Drawn.clear();
-    Run(command);
-    lastLine = Line(command);
+    Run(command, game, settings, window);
+    lastLine = ScriptLine(command);
     script.Add(lastLine, random.Drawn);
     Count(newGame, piecesBefore);
 

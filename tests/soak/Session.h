@@ -1,10 +1,11 @@
 #pragma once
 
+#include "Commands.h"
 #include "Invariants.h"
 #include "Script.h"
+#include "Window.h"
 
 #include "game/Game.h"
-#include "scores/HighScoreTable.h"
 
 #include <cstdint>
 #include <deque>
@@ -37,35 +38,6 @@ private:
     std::mt19937_64 engine;
 };
 
-// The window as the rules see it: composes the view and the status line when asked, checks the
-// game-over caption, and keeps a high-score table of the games that end.
-class SoakWindow final : public GameWindow {
-public:
-    explicit SoakWindow(const GameSettings& settings) : settings(settings) {}
-    // The game whose state the window shows; set once the game exists.
-    void Show(const GameState& shown) { state = &shown; }
-    void Repaint() override;
-    void RefreshStatus() override;
-    void EnterHighScore() override;
-
-    std::string Broken; // the first fault seen from inside a command
-    int64_t GameOvers = 0;
-
-private:
-    const GameState* state = nullptr;
-    const GameSettings& settings;
-    HighScoreTable table;
-    std::string status;
-};
-
-// One command: a key press with its repaint and status refresh, a tick, a setting as the
-// settings dialog leaves it, or a menu item.
-struct Command {
-    enum class Kind { Key, Tick, Set, Menu } kind;
-    int32_t a = 0; // the key code, the setting or the menu item
-    int32_t b = 0; // the setting's value
-};
-
 // Random sessions on the rules from one seed: in some games every command at random, in others a
 // greedy player with random interruptions, so that games run long, clear lines and grow.
 class Session {
@@ -93,10 +65,6 @@ private:
     void PushKey(int32_t code, int32_t times = 1);
     Command RandomSetting();
 
-    bool StartsNewGame(const Command& command) const;
-    void Run(const Command& command);
-    std::string Line(const Command& command) const;
-    std::vector<std::string> SettingLines() const;
     void Count(bool newGame, int32_t piecesBefore);
 
     int32_t Uniform(int32_t lo, int32_t hi);
