@@ -1,0 +1,30 @@
+# `cpack` builds a Debian package of what Install.cmake installs.
+set(CPACK_PACKAGE_NAME kalvera)
+set(CPACK_PACKAGE_VENDOR Ulmstead)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "falling-block puzzle on a widening cylinder")
+# Lines of the package's long description, kept under 80 columns as dpkg shows them.
+string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
+  "The seven four-block pieces fall into a field whose columns wrap around."
+  "It starts 11 columns wide and grows by one column every few cleared lines,"
+  "and full rows score more the wider it is. The ten best scores are kept for"
+  "each player."
+)
+set(KALVERA_MAINTAINER "Ulmstead <kalvera@ulmstead.invalid>"
+    CACHE STRING "Maintainer named in the Debian package")
+set(CPACK_PACKAGE_CONTACT ${KALVERA_MAINTAINER})
+# The debug information stays in the build tree; the package is small without it.
+set(CPACK_STRIP_FILES ON)
+
+if(UNIX AND NOT APPLE)
+  set(CPACK_GENERATOR DEB)
+  set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+  set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+  set(CPACK_DEBIAN_PACKAGE_MAINTAINER ${KALVERA_MAINTAINER})
+  set(CPACK_DEBIAN_PACKAGE_SECTION games)
+  set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+  # dpkg-shlibdeps reads the libraries the game links and names the packages holding them.
+  set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+endif()
+
+include(CPack)
