@@ -1,0 +1,23 @@
+# The version the project declares must be the one the metadata's latest release and the
+# Windows version information name, or a new release ships with stale numbers.
+# Usage: cmake -DVERSION=x.y.z -DMETAINFO=file -DRC=file -P CheckVersion.cmake
+string(REPLACE "." ", " numbers ${VERSION})
+file(READ ${METAINFO} METAINFO_TEXT)
+file(READ ${RC} RC_TEXT)
+
+set(expected
+  "METAINFO|<release version=\"${VERSION}\""
+  "RC|FILEVERSION ${numbers}, 0"
+  "RC|PRODUCTVERSION ${numbers}, 0"
+  "RC|\"FileVersion\", \"${VERSION}\""
+  "RC|\"ProductVersion\", \"${VERSION}\""
+)
+foreach(entry ${expected})
+  string(REPLACE "|" ";" entry "${entry}")
+  list(GET entry 0 file)
+  list(GET entry 1 text)
+  string(FIND "${${file}_TEXT}" "${text}" at)
+  if(at EQUAL -1)
+    message(SEND_ERROR "${${file}} lacks ${text}")
+  endif()
+endforeach()
