@@ -11,6 +11,8 @@ int main(int argc, char** argv) {
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
         Qt::HighDpiScaleFactorRoundingPolicy::RoundPreferFloor);
     QApplication app(argc, argv);
+    // Lets a desktop match the window to its installed entry.
+    QGuiApplication::setDesktopFileName("io.github.ulmstead.Kalvera");
 
     // The main window first; the dialogs live, hidden, until the end.
     kalvera::Thoofd hoofd(kalvera::MakeUserStore());
