@@ -1,8 +1,6 @@
-#include "scores/Kalvera3.h"
-#include "scores/Kalvera4.h"
 #include "scores/UserStore.h"
+#include "ui/GameDialogs.h"
 #include "ui/Kalvera1.h"
-#include "ui/Kalvera2.h"
 
 #include <QApplication>
 
@@ -14,12 +12,9 @@ int main(int argc, char** argv) {
     // Lets a desktop match the window to its installed entry.
     QGuiApplication::setDesktopFileName("io.github.ulmstead.Kalvera");
 
-    // The main window first; the dialogs live, hidden, until the end.
+    // The main window first; the dialogs follow once its first frame is out.
     kalvera::Thoofd hoofd(kalvera::MakeUserStore());
-    kalvera::Tsets sets(&hoofd);
-    kalvera::Tseths seths(&hoofd);
-    kalvera::Tviewhs viewhs(&hoofd);
-    hoofd.AttachDialogs(&sets, &seths, &viewhs);
+    kalvera::GameDialogs dialogs(hoofd);
     hoofd.show();
     return app.exec();
 }

@@ -13,18 +13,11 @@ void PrepareApplication() {
 }
 
 RealWindows::RealWindows(const std::function<void(const char*)>& mark) {
-    const auto note = [&mark](const char* step) {
-        if (mark)
-            mark(step);
-    };
+    QGuiApplication::setDesktopFileName("io.github.ulmstead.Kalvera");
     hoofd = std::make_unique<Thoofd>(MakeUserStore());
-    note("hoofd");
-    sets = std::make_unique<Tsets>(hoofd.get());
-    note("sets");
-    seths = std::make_unique<Tseths>(hoofd.get());
-    viewhs = std::make_unique<Tviewhs>(hoofd.get());
-    note("seths_viewhs");
-    hoofd->AttachDialogs(sets.get(), seths.get(), viewhs.get());
+    if (mark)
+        mark("hoofd");
+    dialogs = std::make_unique<GameDialogs>(*hoofd);
 }
 
 struct ScratchScores::Folder {

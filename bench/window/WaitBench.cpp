@@ -7,6 +7,7 @@
 #include "RealWindows.h"
 #include "game/FormKeyDown.h"
 
+#include <QDialog>
 #include <QEventLoop>
 #include <QKeyEvent>
 #include <QMenu>
@@ -91,9 +92,11 @@ int main(int argc, char** argv) {
 
     // The settings dialog runs its own loop inside the key handler; measure from inside it.
     QTimer::singleShot(300, [&] {
-        if (Expect(windows.sets->isVisible(), "settings dialog open"))
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (Expect(dialog && dialog->objectName() == "sets", "settings dialog open")) {
             Measure(app, "dialog");
-        windows.sets->accept();
+            dialog->accept();
+        }
     });
     Press(hoofd, Qt::Key_F3);
 

@@ -1,0 +1,77 @@
+#include "ui/GameDialogs.h"
+#include "scores/UserStore.h"
+#include "ui/Kalvera1.h"
+
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QDialog>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+namespace kalvera {
+namespace {
+
+struct Windows {
+    Thoofd hoofd{MakeUserStore()};
+    GameDialogs dialogs{hoofd};
+};
+
+TEST(GameDialogs, AreMadeOnceTheFirstPaintIsDone) {
+    Windows w;
+    EXPECT_FALSE(w.dialogs.Made());
+    w.hoofd.show();
+    for (int i = 0; i < 200 && !w.dialogs.Made(); ++i)
+        QApplication::processEvents(QEventLoop::AllEvents, 5);
+    EXPECT_TRUE(w.dialogs.Made());
+    EXPECT_NE(w.hoofd.findChild<QDialog*>("sets"), nullptr);
+    EXPECT_NE(w.hoofd.findChild<QDialog*>("seths"), nullptr);
+    EXPECT_NE(w.hoofd.findChild<QDialog*>("viewhs"), nullptr);
+}
+
+// Input that reaches the window before its first paint finds the dialogs there already.
+TEST(GameDialogs, AreMadeBeforeEarlyInputIsHandled) {
+    struct Case {
+        const char* Name;
+        std::function<void(Thoofd&)> Send;
+    };
+    const Case cases[] = {
+        {"key",
+         [](Thoofd& h) {
+             QKeyEvent e(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier);
+             QApplication::sendEvent(&h, &e);
+         }},
+        {"context menu",
+         [](Thoofd& h) {
+             QContextMenuEvent e(QContextMenuEvent::Mouse, QPoint(5, 5), QPoint(5, 5));
+             QApplication::sendEvent(&h, &e);
+             h.PopupMenu()->hide();
+         }},
+    };
+    for (const Case& c : cases) {
+        Windows w;
+        c.Send(w.hoofd);
+        EXPECT_TRUE(w.dialogs.Made()) << c.Name;
+    }
+}
+
+TEST(GameDialogs, F3BeforeTheFirstPaintOpensTheSettings) {
+    Windows w;
+    QString shown;
+    QTimer::singleShot(0, [&shown] {
+        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            shown = dialog->objectName();
+            dialog->accept();
+        }
+    });
+    QKeyEvent f3(QEvent::KeyPress, Qt::Key_F3, Qt::NoModifier);
+    QApplication::sendEvent(&w.hoofd, &f3);
+    EXPECT_EQ(shown, "sets");
+}
+
+} // namespace
+} // namespace kalvera

@@ -1,0 +1,48 @@
+#include "GameDialogs.h"
+
+#include "Kalvera1.h"
+#include "Kalvera2.h"
+#include "scores/Kalvera3.h"
+#include "scores/Kalvera4.h"
+
+#include <QEvent>
+
+namespace kalvera {
+
+GameDialogs::GameDialogs(Thoofd& hoofd) : hoofd(hoofd) {
+    hoofd.installEventFilter(this);
+}
+
+// The dialogs are children of the main window; they go first, as they were made after it.
+GameDialogs::~GameDialogs() = default;
+
+void GameDialogs::Make() {
+    if (Made())
+        return;
+    hoofd.removeEventFilter(this);
+    sets = std::make_unique<Tsets>(&hoofd);
+    seths = std::make_unique<Tseths>(&hoofd);
+    viewhs = std::make_unique<Tviewhs>(&hoofd);
+    hoofd.AttachDialogs(sets.get(), seths.get(), viewhs.get());
+}
+
+bool GameDialogs::eventFilter(QObject*, QEvent* event) {
+    switch (event->type()) {
+    case QEvent::Paint:
+        // After this paint and its flush to the screen.
+        QMetaObject::invokeMethod(this, &GameDialogs::Make, Qt::QueuedConnection);
+        break;
+    case QEvent::ShortcutOverride:
+    case QEvent::KeyPress:
+    case QEvent::MouseButtonPress:
+    case QEvent::ContextMenu:
+        // A key or a click may want a dialog: make them before the window sees it.
+        Make();
+        break;
+    default:
+        break;
+    }
+    return false;
+}
+
+} // namespace kalvera
