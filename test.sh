@@ -10,6 +10,8 @@ jobs=$(nproc)
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build -j"$jobs"
 ctest --test-dir build -j"$jobs" --output-on-failure
+# Every benchmark once, for a moment, so none of them rots; no timing is checked.
+bench/run-all.sh --smoke build >/dev/null
 
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DKALVERA_SANITIZE=ON
 cmake --build build-asan -j"$jobs"
