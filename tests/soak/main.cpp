@@ -47,7 +47,7 @@ void Report(std::ostream& out, uint64_t seed, const kalvera::soak::Figures& f, d
     out << "kalvera-soak: seed " << seed << ": " << f.Commands << " commands in " << seconds
         << " s, " << f.Games << " games, " << f.GameOvers << " game overs, " << f.Pieces
         << " pieces; widest board " << f.WidestBoard << ", highest level " << f.HighestLevel
-        << ", most lines in a game " << f.MostLines << ", top score " << f.TopScore << "\n";
+        << ", most lines in a game " << f.MostLines << ", top score " << f.TopScore << std::endl;
 }
 
 } // namespace
