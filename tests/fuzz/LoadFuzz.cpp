@@ -1,0 +1,149 @@
+// The high-score loader over any store contents: values of any type, reported size and bytes,
+// reads that fail, a key that is missing. The table keeps its ten entries, each either as it was
+// or with a whole value's bytes copied over its start, and nothing is read out of range.
+#include "scores/HighScoreStore.h"
+#include "scores/HighScoreTable.h"
+#include "tests/scores/FakeStore.h"
+
+#include <fuzzer/FuzzedDataProvider.h>
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace kalvera {
+namespace {
+
+constexpr std::size_t MaxValueSize = HighScoreEntrySize + 24;
+
+struct Value {
+    bool present = false;
+    ValueType type = ValueType::Binary;
+    uint32_t reportedSize = 0;  // what the type-and-size query answers
+    std::vector<uint8_t> bytes; // what a read returns, which may differ from that size
+    bool readFails = false;
+};
+
+// A store whose every answer the fuzzer chose. Loading must never write.
+class FuzzedStore final : public HighScoreStore {
+public:
+    explicit FuzzedStore(FuzzedDataProvider& input) {
+        keyExists = input.ConsumeBool();
+        for (Value& value : values) {
+            value.present = input.ConsumeBool();
+            value.type = static_cast<ValueType>(
+                input.ConsumeIntegralInRange<int>(0, static_cast<int>(ValueType::Other)));
+            value.readFails = input.ConsumeProbability<float>() < 0.05f;
+            value.bytes = input.ConsumeBytes<uint8_t>(
+                input.ConsumeIntegralInRange<std::size_t>(0, MaxValueSize));
+            // Mostly the real size, sometimes another, as a value rewritten between the two calls.
+            value.reportedSize = input.ConsumeBool() ? static_cast<uint32_t>(value.bytes.size())
+                                                     : input.ConsumeIntegral<uint32_t>();
+        }
+    }
+
+    bool keyExists = false;
+    std::array<Value, HighScoreCount> values;
+    bool open = false;
+
+    bool OpenForReading() override {
+        open = keyExists;
+        return open;
+    }
+    bool OpenForWriting() override { std::abort(); }
+    bool QueryValue(const char* name, ValueType& type, uint32_t& size) override {
+        const Value& value = Find(name);
+        if (!value.present)
+            return false;
+        type = value.type;
+        size = value.reportedSize;
+        return true;
+    }
+    bool ReadBinary(const char* name, std::vector<uint8_t>& bytes) override {
+        const Value& value = Find(name);
+        if (!value.present || value.readFails)
+            return false;
+        bytes = value.bytes;
+        return true;
+    }
+    bool WriteBinary(const char*, const uint8_t*, uint32_t) override { std::abort(); }
+    void Close() override { open = false; }
+
+private:
+    // Only "hs0" .. "hs9" are ever asked for, and only while the key is open.
+    const Value& Find(const char* name) const {
+        const std::string text(name);
+        if (!open || text.size() != 3 || text.compare(0, 2, "hs") != 0 || text[2] < '0' ||
+            text[2] > '9')
+            std::abort();
+        return values[static_cast<std::size_t>(text[2] - '0')];
+    }
+};
+
+HighScoreTable OldTable() {
+    HighScoreTable table;
+    for (std::size_t i = 0; i < HighScoreCount; ++i) {
+        SetEntryName(table.Entries[i], "old " + std::to_string(i));
+        table.Entries[i].score = 1000 - 100 * static_cast<int32_t>(i);
+    }
+    return table;
+}
+
+bool IsText(ValueType type) {
+    return type == ValueType::String || type == ValueType::ExpandString || type == ValueType::Dword;
+}
+
+// What the load rules leave: values are taken in order, a missing one skipped, and the first
+// one of a text type, too long, or unreadable ends the load.
+HighScoreTable Expected(const FuzzedStore& store, const HighScoreTable& before) {
+    HighScoreTable table = before;
+    if (!store.keyExists)
+        return table;
+    for (std::size_t i = 0; i < HighScoreCount; ++i) {
+        const Value& value = store.values[i];
+        if (!value.present)
+            continue;
+        if (IsText(value.type) || value.reportedSize > HighScoreEntrySize || value.readFails ||
+            value.bytes.size() > HighScoreEntrySize)
+            break;
+        HighScoreBytes bytes = EntryToBytes(table.Entries[i]);
+        std::copy(value.bytes.begin(), value.bytes.end(), bytes.begin());
+        CopyBytesOver(table.Entries[i], bytes.data(), bytes.size());
+    }
+    return table;
+}
+
+bool Same(const HighScoreTable& a, const HighScoreTable& b) {
+    for (std::size_t i = 0; i < HighScoreCount; ++i)
+        if (EntryToBytes(a.Entries[i]) != EntryToBytes(b.Entries[i]))
+            return false;
+    return true;
+}
+
+} // namespace
+} // namespace kalvera
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    using namespace kalvera;
+    FuzzedDataProvider input(data, size);
+    FuzzedStore store(input);
+    const HighScoreTable before = OldTable();
+    HighScoreTable table = before;
+    LoadHighScores(table, store);
+    if (store.open || !Same(table, Expected(store, before)))
+        std::abort();
+
+    // Whatever was loaded, names without an end and negative numbers included, saves and loads
+    // back byte for byte.
+    test::FakeStore memory;
+    SaveHighScores(table, memory);
+    HighScoreTable again;
+    LoadHighScores(again, memory);
+    if (memory.Values.size() != HighScoreCount || !Same(again, table))
+        std::abort();
+    return 0;
+}
