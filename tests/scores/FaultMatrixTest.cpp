@@ -1,0 +1,341 @@
+// The store's faults, one table, run on the platform's real store: the per-user file on Linux,
+// the registry on Windows (and under Wine). For each, the game starts and loads the table, ends
+// a game with a new best score and saves; nothing is thrown, the table in memory holds what the
+// load rules and the new entry make it, and what is stored afterwards holds no torn value.
+#include "Entries.h"
+#include "FaultSaver.h"
+#include "LoadCases.h"
+
+#ifdef _WIN32
+#include "RegistryPlace.h"
+#else
+#include "FilePlace.h"
+
+#include <QCoreApplication>
+#include <QProcess>
+#endif
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace kalvera {
+namespace {
+
+#ifdef _WIN32
+using Place = test::RegistryPlace;
+#else
+using Place = test::FilePlace;
+#endif
+
+using Value = std::optional<std::vector<uint8_t>>;
+
+// What the game does after loading.
+enum class Act {
+    Save,                 // ends a game with a new best score and saves
+    SaveFailingFromThird, // the same, through a store whose writes fail from the third value on
+    TwoSavers,            // two other processes each save 100 different tables at the same time
+};
+
+// What the store holds afterwards.
+enum class After {
+    NewTable,    // the saved table, whole
+    Unchanged,   // exactly what was there before the save
+    FirstTwoNew, // the first two values of the saved table, then the values there before
+    OneSaver,    // every value a whole entry of one of the savers' tables
+};
+
+struct Fault {
+    test::LoadCase load; // the store's values, and what loading them leaves in the table
+    std::function<void(Place&)> damage;
+    Act act;
+    After after;
+};
+
+void PrintTo(const Fault& fault, std::ostream* out) {
+    *out << fault.load.name;
+}
+
+// The real store, with every write from the third on failing before it reaches it.
+class FailingFromThird final : public HighScoreStore {
+public:
+    explicit FailingFromThird(HighScoreStore& store) : store(store) {}
+    bool OpenForReading() override { return store.OpenForReading(); }
+    bool OpenForWriting() override { return store.OpenForWriting(); }
+    bool QueryValue(const char* name, ValueType& type, uint32_t& size) override {
+        return store.QueryValue(name, type, size);
+    }
+    bool ReadBinary(const char* name, std::vector<uint8_t>& bytes) override {
+        return store.ReadBinary(name, bytes);
+    }
+    bool WriteBinary(const char* name, const uint8_t* bytes, uint32_t size) override {
+        return ++writes < 3 && store.WriteBinary(name, bytes, size);
+    }
+    void Close() override { store.Close(); }
+
+private:
+    HighScoreStore& store;
+    int writes = 0;
+};
+
+std::vector<uint8_t> Whole(const HighScoreEntry& entry) {
+    const HighScoreBytes bytes = EntryToBytes(entry);
+    return {bytes.begin(), bytes.end()};
+}
+
+// Writes the load case's values: all ten as whole binary values, less the missing ones, with the
+// odd value in place of a binary one.
+void Arrange(const test::LoadCase& load, Place& place) {
+    if (!load.keyExists) {
+        return;
+    }
+    place.CreateKey();
+    for (std::size_t i = 0; i < HighScoreCount; ++i) {
+        place.SetValue(i, ValueType::Binary, test::ValueBytes(i, HighScoreEntrySize));
+    }
+    for (const std::size_t i : load.missing) {
+        place.RemoveValue(i);
+    }
+    if (load.odd) {
+        place.SetValue(load.odd->index, load.odd->type,
+                       test::ValueBytes(load.odd->index, load.odd->size));
+    }
+}
+
+// Starts the saver processes and waits for them; true when both saved every table.
+bool RunSavers(const std::string& where, const std::vector<std::string>& tags);
+
+const std::vector<std::string> SaverTags = {"first", "second"};
+
+// Which of the savers' tables entry i of `value` comes from, as "tag round"; empty when none.
+std::string SaverOf(const Value& value, std::size_t i) {
+    for (const std::string& tag : SaverTags) {
+        for (int round = 0; round < test::SaverRounds; ++round) {
+            if (value && *value == Whole(test::SaverTable(tag, round).Entries[i])) {
+                return tag + " " + std::to_string(round);
+            }
+        }
+    }
+    return {};
+}
+
+void ExpectAfter(After after, const Place& place, const HighScoreTable& saved,
+                 const std::string& before) {
+    const std::array<Value, HighScoreCount> values = place.Values();
+    switch (after) {
+    case After::NewTable:
+        for (std::size_t i = 0; i < HighScoreCount; ++i) {
+            EXPECT_EQ(values[i], Whole(saved.Entries[i])) << "hs" << i;
+        }
+        break;
+    case After::Unchanged:
+        EXPECT_TRUE(place.Contents() == before) << "was\n" << before << "is\n" << place.Contents();
+        break;
+    case After::FirstTwoNew:
+        for (std::size_t i = 0; i < HighScoreCount; ++i) {
+            EXPECT_EQ(values[i],
+                      i < 2 ? Whole(saved.Entries[i]) : test::ValueBytes(i, HighScoreEntrySize))
+                << "hs" << i;
+        }
+        break;
+    case After::OneSaver: {
+        std::vector<std::string> savers;
+        for (std::size_t i = 0; i < HighScoreCount; ++i) {
+            savers.push_back(SaverOf(values[i], i));
+            EXPECT_FALSE(savers.back().empty()) << "hs" << i << " is no saver's entry";
+        }
+#ifndef _WIN32
+        // The file is written whole: all ten values come from one save.
+        for (std::size_t i = 1; i < HighScoreCount; ++i) {
+            EXPECT_EQ(savers[i], savers[0]) << "hs" << i << " comes from another save";
+        }
+#endif
+        break;
+    }
+    }
+}
+
+class FaultMatrix : public testing::TestWithParam<Fault> {
+protected:
+    Place place;
+};
+
+TEST_P(FaultMatrix, GameGoesOnAndStoreStaysWhole) {
+    const Fault& fault = GetParam();
+    Arrange(fault.load, place);
+    if (fault.damage) {
+        fault.damage(place);
+    }
+    const std::unique_ptr<HighScoreStore> store = place.Store();
+
+    // Start-up: the load keeps what the load rules keep.
+    test::ExpectLoaded(fault.load, *store);
+    HighScoreTable table = test::OldTable;
+    EXPECT_NO_THROW(LoadHighScores(table, *store));
+    const std::string before = place.Contents();
+
+    if (fault.act == Act::TwoSavers) {
+        EXPECT_TRUE(RunSavers(place.Where(), SaverTags));
+    } else {
+        // A game ends with a new best score; the table in memory keeps it, whatever the store does.
+        const HighScoreEntry best = test::MakeEntry("new", 0, 9000);
+        ASSERT_TRUE(Qualifies(table, best.score));
+        InsertHighScore(table, best);
+        const HighScoreTable inMemory = table;
+        FailingFromThird failing(*store);
+        HighScoreStore& target = fault.act == Act::Save ? *store : failing;
+        EXPECT_NO_THROW(SaveHighScores(table, target));
+        for (std::size_t i = 0; i < HighScoreCount; ++i) {
+            EXPECT_TRUE(test::SameBytes(table.Entries[i], inMemory.Entries[i])) << "entry " << i;
+        }
+        EXPECT_TRUE(test::SameBytes(table.Entries[0], best));
+    }
+    ExpectAfter(fault.after, place, table, before);
+}
+
+std::vector<uint8_t> Garbage(std::size_t size) {
+    std::mt19937 random(276);
+    std::vector<uint8_t> bytes(size);
+    for (uint8_t& byte : bytes) {
+        byte = static_cast<uint8_t>(random());
+    }
+    return bytes;
+}
+
+const std::vector<std::size_t> AllValues = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
+
+// Each case's load expectation per entry: S the stored entry, O the old one kept, P the odd
+// value's bytes over the start of the old one.
+const Fault Faults[] = {
+    {{"StoreMissing", false, {}, std::nullopt, "OOOOOOOOOO"}, {}, Act::Save, After::NewTable},
+    {{"KeyWithoutValues", true, AllValues, std::nullopt, "OOOOOOOOOO"},
+     [](Place& place) { place.CreateKey(); },
+     Act::Save,
+     After::NewTable},
+    {{"SomeValuesMissing", true, {0, 4, 9}, std::nullopt, "OSSSOSSSSO"},
+     {},
+     Act::Save,
+     After::NewTable},
+    {{"TextValue", true, {}, test::OddValue{3, ValueType::String, 8}, "SSSOOOOOOO"},
+     {},
+     Act::Save,
+     After::NewTable},
+    {{"NumberValue", true, {}, test::OddValue{3, ValueType::Dword, 4}, "SSSOOOOOOO"},
+     {},
+     Act::Save,
+     After::NewTable},
+    {{"LongValue277", true, {}, test::OddValue{3, ValueType::Binary, 277}, "SSSOOOOOOO"},
+     {},
+     Act::Save,
+     After::NewTable},
+    {{"ShortValue10", true, {}, test::OddValue{3, ValueType::Binary, 10}, "SSSPSSSSSS"},
+     {},
+     Act::Save,
+     After::NewTable},
+    {{"TwoProcessesSaving", false, {}, std::nullopt, "OOOOOOOOOO"},
+     {},
+     Act::TwoSavers,
+     After::OneSaver},
+#ifdef _WIN32
+    {{"ExpandTextValue", true, {}, test::OddValue{3, ValueType::ExpandString, 8}, "SSSOOOOOOO"},
+     {},
+     Act::Save,
+     After::NewTable},
+    {{"OtherTypeValue", true, {}, test::OddValue{3, ValueType::Other, 276}, "SSSSSSSSSS"},
+     {},
+     Act::Save,
+     After::NewTable},
+    {{"KeyCannotBeCreated", false, {}, std::nullopt, "OOOOOOOOOO"},
+     [](Place& place) { place.MakeParentVolatile(); },
+     Act::Save,
+     After::Unchanged},
+    // Values are written one by one: the two written before the failure stay.
+    {{"WritesFailFromThird", true, {}, std::nullopt, "SSSSSSSSSS"},
+     {},
+     Act::SaveFailingFromThird,
+     After::FirstTwoNew},
+#else
+    {{"GarbageFile", true, {}, std::nullopt, "OOOOOOOOOO"},
+     [](Place& place) {
+         const std::vector<uint8_t> garbage = Garbage(4096);
+         place.WriteRaw(QByteArray(reinterpret_cast<const char*>(garbage.data()),
+                                   static_cast<qsizetype>(garbage.size())));
+     },
+     Act::Save,
+     After::NewTable},
+    {{"FileCutInAValue", true, {}, std::nullopt, "SSSSOOOOOO"},
+     [](Place& place) {
+         const QByteArray whole = place.Raw();
+         place.WriteRaw(whole.left(whole.indexOf("hs4=") + 100));
+     },
+     Act::Save,
+     After::NewTable},
+    {{"FolderNotWritable", false, {}, std::nullopt, "OOOOOOOOOO"},
+     [](Place& place) { place.PutFolderUnderFile(); },
+     Act::Save,
+     After::Unchanged},
+    {{"PathTakenByFolder", false, {}, std::nullopt, "OOOOOOOOOO"},
+     [](Place& place) { place.PutFolderAtPath(); },
+     Act::Save,
+     After::Unchanged},
+#endif
+};
+
+#ifdef _WIN32
+INSTANTIATE_TEST_SUITE_P(Registry, FaultMatrix, testing::ValuesIn(Faults),
+                         [](const auto& info) { return std::string(info.param.load.name); });
+
+bool RunSavers(const std::string& where, const std::vector<std::string>& tags) {
+    char self[MAX_PATH];
+    const DWORD length = GetModuleFileNameA(nullptr, self, MAX_PATH);
+    std::string program(self, length);
+    program = program.substr(0, program.find_last_of("\\/") + 1) + test::SaverProgram + ".exe";
+    std::vector<PROCESS_INFORMATION> savers;
+    for (const std::string& tag : tags) {
+        std::string command = "\"" + program + "\" \"" + where + "\" " + tag;
+        STARTUPINFOA startup{};
+        startup.cb = sizeof startup;
+        PROCESS_INFORMATION process{};
+        if (!CreateProcessA(program.c_str(), command.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                            nullptr, &startup, &process)) {
+            return false;
+        }
+        savers.push_back(process);
+    }
+    bool saved = true;
+    for (const PROCESS_INFORMATION& process : savers) {
+        DWORD code = 1;
+        saved = WaitForSingleObject(process.hProcess, 60000) == WAIT_OBJECT_0 &&
+                GetExitCodeProcess(process.hProcess, &code) && code == 0 && saved;
+        CloseHandle(process.hThread);
+        CloseHandle(process.hProcess);
+    }
+    return saved;
+}
+#else
+// "SettingsFileStore" first, so these run among the file store's integration tests.
+INSTANTIATE_TEST_SUITE_P(SettingsFileStoreFaults, FaultMatrix, testing::ValuesIn(Faults),
+                         [](const auto& info) { return std::string(info.param.load.name); });
+
+bool RunSavers(const std::string& where, const std::vector<std::string>& tags) {
+    const QString program =
+        QCoreApplication::applicationDirPath() + QLatin1Char('/') + test::SaverProgram;
+    std::vector<std::unique_ptr<QProcess>> savers;
+    for (const std::string& tag : tags) {
+        savers.push_back(std::make_unique<QProcess>());
+        savers.back()->start(program, {QString::fromStdString(where), QString::fromStdString(tag)});
+    }
+    bool saved = true;
+    for (const auto& saver : savers) {
+        saved = saver->waitForFinished(60000) && saver->exitStatus() == QProcess::NormalExit &&
+                saver->exitCode() == 0 && saved;
+    }
+    return saved;
+}
+#endif
+
+} // namespace
+} // namespace kalvera

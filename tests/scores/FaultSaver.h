@@ -1,0 +1,20 @@
+#pragma once
+
+#include "Entries.h"
+
+#include <string>
+
+// The fault matrix's second process: `fault-saver PLACE TAG` saves SaverRounds different tables,
+// SaverTable(TAG, 0) first, to the store at PLACE (a file, or a key of the current user's
+// registry), while another copy does the same with another tag. It exits 0 when every save went
+// through.
+namespace kalvera::test {
+
+inline constexpr const char* SaverProgram = "fault-saver";
+inline constexpr int SaverRounds = 100;
+
+inline HighScoreTable SaverTable(const std::string& tag, int round) {
+    return MakeTable(tag + std::to_string(round), 5000 + round);
+}
+
+} // namespace kalvera::test
