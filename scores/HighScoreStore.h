@@ -25,6 +25,9 @@ public:
     virtual bool WriteBinary(const char* name, const std::uint8_t* bytes, std::uint32_t size) = 0;
     // Closes the key; for a key open for writing, this is where the values become durable.
     virtual void Close() = 0;
+    // Closes the key after a failed write. A store that can drops what it was given since it
+    // opened, keeping the last whole table; the registry keeps the values already written.
+    virtual void Abandon() { Close(); }
 };
 
 } // namespace kalvera

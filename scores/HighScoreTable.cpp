@@ -166,7 +166,8 @@ void SaveHighScores(const HighScoreTable& table, HighScoreStore& store) {
         const std::string name = "hs" + std::to_string(i);
         const HighScoreBytes bytes = EntryToBytes(table.Entries[i]);
         if (!store.WriteBinary(name.c_str(), bytes.data(), HighScoreEntrySize)) {
-            break;
+            store.Abandon();
+            return;
         }
     }
     store.Close();

@@ -100,8 +100,8 @@ bool SettingsFileStore::WriteBinary(const char* name, const std::uint8_t* bytes,
     if (!Settings || !Writing) {
         return false;
     }
-    Settings->setValue(QLatin1String(name), QByteArray(reinterpret_cast<const char*>(bytes),
-                                                       static_cast<qsizetype>(size)));
+    Pending.emplace_back(QLatin1String(name), QByteArray(reinterpret_cast<const char*>(bytes),
+                                                         static_cast<qsizetype>(size)));
     return true;
 }
 
@@ -110,11 +110,22 @@ void SettingsFileStore::Close() {
         return;
     }
     if (Writing) {
+        for (const auto& [name, bytes] : Pending) {
+            Settings->setValue(name, bytes);
+        }
         Settings->sync();
         // A file that did not parse is still replaced whole; only a failed write counts.
         Status = Settings->status() == QSettings::AccessError ? QSettings::AccessError
                                                               : QSettings::NoError;
     }
+    Settings.reset();
+    Writing = false;
+    Pending.clear();
+}
+
+void SettingsFileStore::Abandon() {
+    // Nothing was set on the settings object, so dropping it leaves the file untouched.
+    Pending.clear();
     Settings.reset();
     Writing = false;
 }

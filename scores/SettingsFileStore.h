@@ -6,6 +6,8 @@
 #include <QString>
 
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace kalvera {
 
@@ -31,6 +33,7 @@ public:
     bool ReadBinary(const char* name, std::vector<std::uint8_t>& bytes) override;
     bool WriteBinary(const char* name, const std::uint8_t* bytes, std::uint32_t size) override;
     void Close() override;
+    void Abandon() override;
 
 private:
     bool Open(bool forWriting);
@@ -38,6 +41,9 @@ private:
     QString Path;
     std::unique_ptr<QSettings> Settings;
     bool Writing = false;
+    // What was written since the file was opened, set all at once when it closes, so that a save
+    // that fails halfway leaves the file as it was.
+    std::vector<std::pair<QString, QByteArray>> Pending;
     QSettings::Status Status = QSettings::NoError;
 };
 

@@ -75,6 +75,7 @@ public:
         return ++writes < 3 && store.WriteBinary(name, bytes, size);
     }
     void Close() override { store.Close(); }
+    void Abandon() override { store.Abandon(); }
 
 private:
     HighScoreStore& store;
@@ -280,6 +281,11 @@ const Fault Faults[] = {
     {{"PathTakenByFolder", false, {}, std::nullopt, "OOOOOOOOOO"},
      [](Place& place) { place.PutFolderAtPath(); },
      Act::Save,
+     After::Unchanged},
+    // The file is written whole or not at all: a save that fails keeps the last whole table.
+    {{"WritesFailFromThird", true, {}, std::nullopt, "SSSSSSSSSS"},
+     {},
+     Act::SaveFailingFromThird,
      After::Unchanged},
 #endif
 };
