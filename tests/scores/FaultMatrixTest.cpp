@@ -197,15 +197,6 @@ TEST_P(FaultMatrix, GameGoesOnAndStoreStaysWhole) {
     ExpectAfter(fault.after, place, table, before);
 }
 
-std::vector<uint8_t> Garbage(std::size_t size) {
-    std::mt19937 random(276);
-    std::vector<uint8_t> bytes(size);
-    for (uint8_t& byte : bytes) {
-        byte = static_cast<uint8_t>(random());
-    }
-    return bytes;
-}
-
 const std::vector<std::size_t> AllValues = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
 
 // Each case's load expectation per entry: S the stored entry, O the old one kept, P the odd
@@ -261,9 +252,12 @@ const Fault Faults[] = {
 #else
     {{"GarbageFile", true, {}, std::nullopt, "OOOOOOOOOO"},
      [](Place& place) {
-         const std::vector<uint8_t> garbage = Garbage(4096);
-         place.WriteRaw(QByteArray(reinterpret_cast<const char*>(garbage.data()),
-                                   static_cast<qsizetype>(garbage.size())));
+         std::mt19937 random(276);
+         QByteArray garbage;
+         for (int i = 0; i < 4096; ++i) {
+             garbage.append(static_cast<char>(random()));
+         }
+         place.WriteRaw(garbage);
      },
      Act::Save,
      After::NewTable},
