@@ -183,7 +183,8 @@ std::string Session::Step() {
     if (newGame) {
         figures.Games += 1;
         style = Chance(0.6) ? Style::Player : Style::Chaos;
-        pieceLimit = Uniform(50, 3000);
+        // Now and then a long game, so that the board grows wide.
+        pieceLimit = Chance(0.1) ? Uniform(10000, 50000) : Uniform(50, 3000);
         script.Restart(SettingLines(settings));
     }
     const int32_t piecesBefore = game.State.PieceCount;

@@ -81,7 +81,8 @@ int main(int argc, char** argv) {
             Report(std::cerr, seed, f, elapsed());
             return 1;
         }
-        if (limit.Commands == 0 && f.Commands % 4096 == 0 && Clock::now() >= nextProgress) {
+        if (limit.Commands == 0 && f.Commands % 4096 == 0 && Clock::now() >= nextProgress &&
+            Clock::now() - start < limit.Time) {
             Report(std::cout, seed, f, elapsed());
             nextProgress += std::chrono::minutes(1);
         }
