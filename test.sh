@@ -17,6 +17,8 @@ cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DKALVERA_SANITIZE=ON
 cmake --build build-asan -j"$jobs"
 ASAN_OPTIONS=halt_on_error=1:detect_leaks=0 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
   ctest --test-dir build-asan -j"$jobs" --output-on-failure
+# The fuzzers, each for 45 seconds on a copy of its seed corpus.
+tools/fuzz.sh 45
 
 if [ -x tools/test-windows.sh ]; then
   tools/test-windows.sh -j"$jobs"
