@@ -18,9 +18,13 @@ inline constexpr bool IsSolid(uint8_t code) {
     return code < FirstEmptyCode;
 }
 
+// Reduces any column index into 0 .. width - 1.
+int32_t WrapColumn(int32_t column, int32_t width);
+
 // The cylinder: one byte per cell, stored column by column (cell (c, r) is byte c * 15 + r).
 // Every rule reads and writes it through GetCell/SetCell so that only this class reduces
 // columns around the seam.
+
 class Board {
 public:
     Board() { StartupFill(); }
@@ -36,15 +40,21 @@ public:
     // Appends one column of 15 bytes; the caller writes them before anything reads them.
     void Resize(int32_t width);
 
+    // Moves every row above `row` down by one, over it, in every column; row 0 keeps its
+    // cells until the caller refills it.
+    void DropRowsAbove(int32_t row);
+
     const std::vector<uint8_t>& Bytes() const { return Cells; }
 
 private:
-    std::size_t Index(int32_t column, int32_t row) const;
+    std::size_t Index(int32_t column, int32_t row) const {
+        const int32_t width = Columns();
+        // Most columns are already in range: only the others pay for the reduction.
+        const int32_t c = column >= 0 && column < width ? column : WrapColumn(column, width);
+        return static_cast<std::size_t>(c) * BoardRows + static_cast<std::size_t>(row);
+    }
 
     std::vector<uint8_t> Cells;
 };
-
-// Reduces any column index into 0 .. width - 1.
-int32_t WrapColumn(int32_t column, int32_t width);
 
 } // namespace kalvera

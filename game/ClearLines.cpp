@@ -55,9 +55,7 @@ void Game::ClearLines() {
             continue;
         }
         n += 1;
-        for (int32_t r = b - 1; r >= 0; --r)
-            for (int32_t k = 0; k < width; ++k)
-                board.SetCell(k, r + 1, board.GetCell(k, r));
+        board.DropRowsAbove(b);
         for (int32_t k = 0; k < width; ++k)
             board.SetCell(k, 0, static_cast<uint8_t>(FirstEmptyCode + random.Random(16)));
         State.Lines += 1;
