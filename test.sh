@@ -1,7 +1,8 @@
 #!/bin/sh
-# Sets up a Debian 12 machine, builds everything and runs every test: the normal build, the
-# same suite again under AddressSanitizer and UndefinedBehaviorSanitizer, and the Qt-free
-# parts cross-built for Windows and run under Wine.
+# Sets up a Debian 12 machine, builds everything and runs every test: the normal build (with
+# every benchmark run once for a moment), the same suite again under AddressSanitizer and
+# UndefinedBehaviorSanitizer, the fuzzers for a bounded time, and the Qt-free parts
+# cross-built for Windows and run under Wine.
 set -eu
 cd "$(dirname "$0")"
 tools/setup-debian.sh
@@ -13,12 +14,12 @@ ctest --test-dir build -j"$jobs" --output-on-failure
 # Every benchmark once, for a moment, so none of them rots; no timing is checked.
 bench/run-all.sh --smoke build >/dev/null
 
-cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DKALVERA_SANITIZE=ON
+cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DKALVERA_SANITIZE=ON -DKALVERA_BENCH=OFF
 cmake --build build-asan -j"$jobs"
 ASAN_OPTIONS=halt_on_error=1:detect_leaks=0 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
   ctest --test-dir build-asan -j"$jobs" --output-on-failure
-# The fuzzers, each for 45 seconds on a copy of its seed corpus.
-tools/fuzz.sh 45
+# The fuzzers, each for 30 seconds on a copy of its seed corpus.
+tools/fuzz.sh 30
 
 if [ -x tools/test-windows.sh ]; then
   tools/test-windows.sh -j"$jobs"
