@@ -20,6 +20,8 @@ struct HighScoreEntry {
     int32_t level = 0;
     int32_t lines = 0;
     int32_t pieces = 0;
+
+    friend bool operator==(const HighScoreEntry&, const HighScoreEntry&) = default;
 };
 
 using HighScoreBytes = std::array<uint8_t, HighScoreEntrySize>;
@@ -36,6 +38,8 @@ void SetEntryName(HighScoreEntry& entry, const std::string& name);
 // The ten best games, index 0 the best.
 struct HighScoreTable {
     std::array<HighScoreEntry, HighScoreCount> Entries{};
+
+    friend bool operator==(const HighScoreTable&, const HighScoreTable&) = default;
 };
 
 bool Qualifies(const HighScoreTable& table, int32_t score);

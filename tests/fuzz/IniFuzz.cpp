@@ -39,13 +39,6 @@ HighScoreTable Load(const QString& path) {
     return table;
 }
 
-bool Same(const HighScoreTable& a, const HighScoreTable& b) {
-    for (std::size_t i = 0; i < HighScoreCount; ++i)
-        if (EntryToBytes(a.Entries[i]) != EntryToBytes(b.Entries[i]))
-            return false;
-    return true;
-}
-
 } // namespace
 } // namespace kalvera
 
@@ -78,7 +71,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QString copy = FreshPath();
     SettingsFileStore store(copy);
     SaveHighScores(loaded, store);
-    if (store.status() != QSettings::NoError || !Same(Load(copy), loaded))
+    if (store.status() != QSettings::NoError || Load(copy) != loaded)
         std::abort();
     QDir(QFileInfo(path).path()).removeRecursively();
     QDir(QFileInfo(copy).path()).removeRecursively();

@@ -117,13 +117,6 @@ HighScoreTable Expected(const FuzzedStore& store, const HighScoreTable& before) 
     return table;
 }
 
-bool Same(const HighScoreTable& a, const HighScoreTable& b) {
-    for (std::size_t i = 0; i < HighScoreCount; ++i)
-        if (EntryToBytes(a.Entries[i]) != EntryToBytes(b.Entries[i]))
-            return false;
-    return true;
-}
-
 } // namespace
 } // namespace kalvera
 
@@ -134,7 +127,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const HighScoreTable before = OldTable();
     HighScoreTable table = before;
     LoadHighScores(table, store);
-    if (store.open || !Same(table, Expected(store, before)))
+    if (store.open || table != Expected(store, before))
         std::abort();
 
     // Whatever was loaded, names without an end and negative numbers included, saves and loads
@@ -143,7 +136,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     SaveHighScores(table, memory);
     HighScoreTable again;
     LoadHighScores(again, memory);
-    if (memory.Values.size() != HighScoreCount || !Same(again, table))
+    if (memory.Values.size() != HighScoreCount || again != table)
         std::abort();
     return 0;
 }
