@@ -13,6 +13,23 @@
 
 namespace kalvera::test {
 
+// The registry's type for each kind of value the load rules tell apart.
+inline DWORD RegistryType(ValueType type) {
+    switch (type) {
+    case ValueType::Binary:
+        return REG_BINARY;
+    case ValueType::String:
+        return REG_SZ;
+    case ValueType::ExpandString:
+        return REG_EXPAND_SZ;
+    case ValueType::Dword:
+        return REG_DWORD;
+    case ValueType::Other:
+        break;
+    }
+    return REG_NONE;
+}
+
 // The registry store's place for one test: the key HighScore under a parent key of the test's
 // own, set up and looked at with the registry functions, never through the store under test.
 class RegistryPlace {
@@ -102,21 +119,6 @@ public:
 
 private:
     static std::string Name(std::size_t i) { return "hs" + std::to_string(i); }
-    static DWORD RegistryType(ValueType type) {
-        switch (type) {
-        case ValueType::Binary:
-            return REG_BINARY;
-        case ValueType::String:
-            return REG_SZ;
-        case ValueType::ExpandString:
-            return REG_EXPAND_SZ;
-        case ValueType::Dword:
-            return REG_DWORD;
-        case ValueType::Other:
-            break;
-        }
-        return REG_NONE;
-    }
 
     const std::string parent = std::string("Software\\Ulmstead\\KalveraTests\\Faults-") +
                                testing::UnitTest::GetInstance()->current_test_info()->name();

@@ -1,6 +1,7 @@
 // The registry store against a real registry: run under Wine, or on Windows itself.
 #include "Entries.h"
 #include "LoadCases.h"
+#include "RegistryPlace.h"
 
 #include "scores/RegistryStore.h"
 
@@ -103,22 +104,6 @@ TEST_F(Registry, DefaultStoreUsesTheGameKey) {
     RegDeleteTreeA(HKEY_CURRENT_USER, gameKey.c_str());
 }
 
-DWORD RegistryType(ValueType type) {
-    switch (type) {
-    case ValueType::Binary:
-        return REG_BINARY;
-    case ValueType::String:
-        return REG_SZ;
-    case ValueType::ExpandString:
-        return REG_EXPAND_SZ;
-    case ValueType::Dword:
-        return REG_DWORD;
-    case ValueType::Other:
-        break;
-    }
-    return REG_NONE;
-}
-
 class LoadFromRegistry : public Registry, public testing::WithParamInterface<test::LoadCase> {};
 
 TEST_P(LoadFromRegistry, KeepsWhatTheRulesKeep) {
@@ -133,7 +118,7 @@ TEST_P(LoadFromRegistry, KeepsWhatTheRulesKeep) {
         }
         if (loadCase.odd) {
             const test::OddValue& odd = *loadCase.odd;
-            SetValue(key, "hs" + std::to_string(odd.index), RegistryType(odd.type),
+            SetValue(key, "hs" + std::to_string(odd.index), test::RegistryType(odd.type),
                      test::ValueBytes(odd.index, odd.size));
         }
     }
