@@ -3,6 +3,7 @@
 // or with a whole value's bytes copied over its start, and nothing is read out of range.
 #include "scores/HighScoreStore.h"
 #include "scores/HighScoreTable.h"
+#include "tests/scores/Entries.h"
 #include "tests/scores/FakeStore.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
@@ -84,15 +85,6 @@ private:
     }
 };
 
-HighScoreTable OldTable() {
-    HighScoreTable table;
-    for (std::size_t i = 0; i < HighScoreCount; ++i) {
-        SetEntryName(table.Entries[i], "old " + std::to_string(i));
-        table.Entries[i].score = 1000 - 100 * static_cast<int32_t>(i);
-    }
-    return table;
-}
-
 bool IsText(ValueType type) {
     return type == ValueType::String || type == ValueType::ExpandString || type == ValueType::Dword;
 }
@@ -124,7 +116,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace kalvera;
     FuzzedDataProvider input(data, size);
     FuzzedStore store(input);
-    const HighScoreTable before = OldTable();
+    const HighScoreTable before = test::MakeTable("old", 1000);
     HighScoreTable table = before;
     LoadHighScores(table, store);
     if (store.open || table != Expected(store, before))

@@ -6,6 +6,7 @@
 #include "scores/EnterHighScore.h"
 #include "scores/Kalvera3.h"
 #include "scores/Kalvera4.h"
+#include "tests/scores/Entries.h"
 #include "tests/scores/FakeStore.h"
 
 #include <QApplication>
@@ -55,15 +56,6 @@ private:
     QTimer timer;
 };
 
-HighScoreTable OldTable() {
-    HighScoreTable table;
-    for (std::size_t i = 0; i < HighScoreCount; ++i) {
-        SetEntryName(table.Entries[i], "old " + std::to_string(i));
-        table.Entries[i].score = 1000 - 100 * static_cast<int32_t>(i);
-    }
-    return table;
-}
-
 QString Shown(const std::string& stored) {
     return QString::fromLocal8Bit(QByteArray::fromStdString(stored));
 }
@@ -84,7 +76,7 @@ void Check(bool holds) {
 
 // Stored bytes, whatever they are, in the viewer.
 void ShowStored(const QByteArray& bytes) {
-    HighScoreTable table = OldTable();
+    HighScoreTable table = test::MakeTable("old", 1000);
     HighScoreEntry& entry = table.Entries[3];
     entry.name.fill(0);
     std::copy_n(bytes.begin(), std::min<std::size_t>(bytes.size(), HighScoreNameSize),
@@ -97,7 +89,7 @@ void ShowStored(const QByteArray& bytes) {
 
 // A name typed at the end of a qualifying game: recorded, saved and shown.
 void Enter(const QString& typed) {
-    HighScoreTable table = OldTable();
+    HighScoreTable table = test::MakeTable("old", 1000);
     test::FakeStore store;
     GameState state;
     state.Score = 5000;
