@@ -145,9 +145,11 @@ void Thoofd::UpdateTimer() {
 }
 
 void Thoofd::Timer1Timer() {
+    // A tick can only end the game, and the end of a game sets the timer itself.
     if (IsActiveForTicks())
         Game_.Tick();
-    UpdateTimer();
+    else
+        Timer1.stop();
 }
 
 void Thoofd::FormKeyDown(int32_t key) {
