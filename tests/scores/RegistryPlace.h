@@ -35,12 +35,9 @@ inline DWORD RegistryType(ValueType type) {
 class RegistryPlace {
 public:
     RegistryPlace() { RegDeleteTreeA(HKEY_CURRENT_USER, parent.c_str()); }
-    ~RegistryPlace() {
-        RegDeleteTreeA(HKEY_CURRENT_USER, parent.c_str());
-        // The shared parents go too, unless something else lives under them.
-        RegDeleteKeyA(HKEY_CURRENT_USER, "Software\\Ulmstead\\KalveraTests");
-        RegDeleteKeyA(HKEY_CURRENT_USER, "Software\\Ulmstead");
-    }
+    // Only the test's own keys go: the shared parents stay, as a test running beside this one
+    // may be creating its key under them right now.
+    ~RegistryPlace() { RegDeleteTreeA(HKEY_CURRENT_USER, parent.c_str()); }
     RegistryPlace(const RegistryPlace&) = delete;
     RegistryPlace& operator=(const RegistryPlace&) = delete;
 

@@ -20,12 +20,9 @@ protected:
                             testing::UnitTest::GetInstance()->current_test_info()->name();
 
     void SetUp() override { RegDeleteTreeA(HKEY_CURRENT_USER, key.c_str()); }
-    void TearDown() override {
-        RegDeleteTreeA(HKEY_CURRENT_USER, key.c_str());
-        // The parents go too, unless something else lives under them.
-        RegDeleteKeyA(HKEY_CURRENT_USER, "Software\\Ulmstead\\KalveraTests");
-        RegDeleteKeyA(HKEY_CURRENT_USER, "Software\\Ulmstead");
-    }
+    // Only the test's own key goes: the shared parents stay, as a test running beside this one
+    // may be creating its key under them right now.
+    void TearDown() override { RegDeleteTreeA(HKEY_CURRENT_USER, key.c_str()); }
 
     static void SetValue(const std::string& path, const std::string& name, DWORD type,
                          const std::vector<uint8_t>& bytes) {
