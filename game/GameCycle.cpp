@@ -19,8 +19,8 @@ void Game::NewGame() {
     State.LevelAt = settings.pieces();
     State.Paused = false;
     NextPiece();
-    window.Repaint();
-    window.RefreshStatus();
+    window.PaintView();
+    window.UpdateStatus();
 }
 
 void Game::NextPiece() {
@@ -54,7 +54,7 @@ void Game::Tick() {
         State.PieceY -= 1;
         LockPiece();
     }
-    window.Repaint();
+    window.PaintView();
     State.FallTicks = 0;
 }
 
@@ -73,7 +73,7 @@ void Game::GameOver() {
     State.Running = false;
     for (int32_t i = 0; i < 7; ++i)
         State.Board.SetCell(State.ViewColumn + 2 + i, 0, static_cast<uint8_t>(105 + i));
-    window.Repaint();
+    window.PaintView();
     window.EnterHighScore();
 }
 

@@ -6,11 +6,12 @@ namespace kalvera {
 class GameWindow {
 public:
     virtual ~GameWindow() = default;
-    // Draw the view anew, now.
-    virtual void Repaint() = 0;
+    // Compose the view and draw it anew, now.
+    virtual void PaintView() = 0;
     // Set the status line from the game state.
-    virtual void RefreshStatus() = 0;
-    // The end of a game: offer the high-score entry. Returns once its dialogs have closed.
+    virtual void UpdateStatus() = 0;
+    // The end of a game, right after the game-over caption is painted: the window offers the
+    // high-score entry once the command that ended the game has returned.
     virtual void EnterHighScore() = 0;
 };
 

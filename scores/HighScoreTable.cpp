@@ -121,16 +121,17 @@ bool Qualifies(const HighScoreTable& table, int32_t score) {
     return score > table.Entries[HighScoreCount - 1].score;
 }
 
-void InsertHighScore(HighScoreTable& table, const HighScoreEntry& entry) {
+int32_t InsertHighScore(HighScoreTable& table, const HighScoreEntry& entry) {
     std::size_t place = HighScoreCount;
     while (place > 0 && table.Entries[place - 1].score < entry.score) {
         --place;
     }
     if (place == HighScoreCount) {
-        return; // does not qualify: nothing to drop for it
+        return -1; // does not qualify: nothing to drop for it
     }
     std::move_backward(table.Entries.begin() + place, table.Entries.end() - 1, table.Entries.end());
     table.Entries[place] = entry;
+    return static_cast<int32_t>(place);
 }
 
 void LoadHighScores(HighScoreTable& table, HighScoreStore& store) {

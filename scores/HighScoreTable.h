@@ -43,7 +43,9 @@ struct HighScoreTable {
 };
 
 bool Qualifies(const HighScoreTable& table, int32_t score);
-void InsertHighScore(HighScoreTable& table, const HighScoreEntry& entry);
+// Places a qualifying entry below every entry with a greater or equal score; returns its
+// index, or -1 when it does not qualify.
+int32_t InsertHighScore(HighScoreTable& table, const HighScoreEntry& entry);
 void LoadHighScores(HighScoreTable& table, HighScoreStore& store);
 void SaveHighScores(const HighScoreTable& table, HighScoreStore& store);
 

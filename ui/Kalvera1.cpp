@@ -176,10 +176,6 @@ void Thoofd::PaintView() {
     repaint(0, 0, ClientWidth, ViewHeight);
 }
 
-void Thoofd::Repaint() {
-    PaintView();
-}
-
 void Thoofd::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     CopyTiles(painter, im, ComposeView(Game_.State));

@@ -60,8 +60,8 @@ public:
     void FormCreate();
     void FormKeyDown(int32_t key);
     void Timer1Timer();
-    void UpdateStatus();
-    void PaintView();
+    void UpdateStatus() override;
+    void PaintView() override;
     void Newgame1Click();
     void Pause1Click();
     void Settings1Click();
@@ -69,8 +69,6 @@ public:
     void Exit1Click();
 
     // GameWindow: what the rules ask of the window.
-    void Repaint() override;
-    void RefreshStatus() override { UpdateStatus(); }
     void EnterHighScore() override;
 
     // Whether a tick may act: the application and this window are in front, no menu open.

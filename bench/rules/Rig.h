@@ -27,8 +27,8 @@ private:
 
 class NullWindow final : public GameWindow {
 public:
-    void Repaint() override {}
-    void RefreshStatus() override {}
+    void PaintView() override {}
+    void UpdateStatus() override {}
     void EnterHighScore() override {}
 };
 

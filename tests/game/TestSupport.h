@@ -46,8 +46,8 @@ public:
     std::vector<std::string> Calls;
     std::vector<int32_t> Offers;
 
-    void Repaint() override { Calls.push_back("paint"); }
-    void RefreshStatus() override { Calls.push_back("status"); }
+    void PaintView() override { Calls.push_back("paint"); }
+    void UpdateStatus() override { Calls.push_back("status"); }
     void EnterHighScore() override {
         Offers.push_back(State->Score);
         Calls.push_back("offer " + std::to_string(State->Score));

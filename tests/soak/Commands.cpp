@@ -51,8 +51,8 @@ void Run(const Command& command, Game& game, PlainSettings& settings, GameWindow
     case Command::Kind::Key:
         // Esc and F3 open windows the rules never see; every key repaints and refreshes.
         FormKeyDown(game, command.a);
-        window.Repaint();
-        window.RefreshStatus();
+        window.PaintView();
+        window.UpdateStatus();
         break;
     case Command::Kind::Tick:
         game.Tick();

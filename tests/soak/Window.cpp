@@ -7,7 +7,7 @@
 
 namespace kalvera::soak {
 
-void SoakWindow::Repaint() {
+void SoakWindow::PaintView() {
     const ViewCells view = ComposeView(*state);
     for (const uint8_t code : view) {
         if (!ViewCode(code) && Broken.empty())
@@ -21,7 +21,7 @@ void SoakWindow::Repaint() {
     }
 }
 
-void SoakWindow::RefreshStatus() {
+void SoakWindow::UpdateStatus() {
     status = StatusText(*state, settings.stb());
 }
 

@@ -17,8 +17,8 @@ public:
     explicit SoakWindow(const GameSettings& settings) : settings(settings) {}
     // The game whose state the window shows; set once the game exists.
     void Show(const GameState& shown) { state = &shown; }
-    void Repaint() override;
-    void RefreshStatus() override;
+    void PaintView() override;
+    void UpdateStatus() override;
     void EnterHighScore() override;
 
     std::string Broken; // the first fault seen from inside a command

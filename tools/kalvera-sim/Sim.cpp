@@ -50,8 +50,8 @@ public:
     std::string Status = InitialCaption;
     std::vector<int32_t> Offers;
 
-    void Repaint() override {}
-    void RefreshStatus() override { Status = StatusText(state, settings.stb()); }
+    void PaintView() override {}
+    void UpdateStatus() override { Status = StatusText(state, settings.stb()); }
     void EnterHighScore() override { Offers.push_back(state.Score); }
 
 private:
@@ -165,8 +165,8 @@ private:
                 continue;
             // The driver opens no menu or dialog; the window's own keys only refresh.
             FormKeyDown(game, k.Code);
-            window.Repaint();
-            window.RefreshStatus();
+            window.PaintView();
+            window.UpdateStatus();
             return;
         }
         throw ScriptError("unknown key: " + w[1]);
