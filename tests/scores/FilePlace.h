@@ -45,12 +45,16 @@ public:
 
     std::string Path(const std::string& name = "") const { return root + "/" + name; }
 
-    // Every entry under the folder, links not followed: kind, permissions, and a file's bytes.
-    std::string Contents(const std::string& under = "") const {
+    // Every entry in the folder, links not followed: kind, permissions, and a file's bytes; the
+    // contents of the folder `except` left out.
+    std::string Contents(const std::string& except = "") const {
         std::vector<std::string> lines;
         std::error_code ignored;
-        for (auto it = std::filesystem::recursive_directory_iterator(Path(under), ignored);
+        for (auto it = std::filesystem::recursive_directory_iterator(root, ignored);
              it != std::filesystem::recursive_directory_iterator(); it.increment(ignored)) {
+            if (!except.empty() && it->path().string().rfind(except + "/", 0) == 0) {
+                continue;
+            }
             const auto status = it->symlink_status(ignored);
             std::ostringstream line;
             line << it->path().string() << " " << static_cast<int>(status.type()) << " "
@@ -88,7 +92,10 @@ private:
 // and looked at with SQLite and the file system, never through the store under test.
 class FilePlace {
 public:
-    FilePlace() : folder(scratch.Path("data")) { std::filesystem::create_directory(folder); }
+    // The data folder `under` the scratch folder.
+    explicit FilePlace(const std::string& under = "data") : folder(scratch.Path(under)) {
+        std::filesystem::create_directories(folder);
+    }
 
     std::unique_ptr<HighScoreStore> Store() const { return std::make_unique<SqliteStore>(folder); }
     std::string Where() const { return folder; }
@@ -125,6 +132,20 @@ public:
         }
         EXPECT_EQ(sqlite3_step(insert), SQLITE_DONE) << sqlite3_errmsg(db.get());
         sqlite3_finalize(insert);
+    }
+    // All ten values as whole binary ones, in one transaction.
+    void StoreTable(const HighScoreTable& table) const {
+        CreateKey();
+        std::string sql = "BEGIN;";
+        for (std::size_t i = 0; i < HighScoreCount; ++i) {
+            sql += "INSERT OR REPLACE INTO HighScore VALUES ('" + Name(i) + "', x'";
+            for (const uint8_t byte : EntryToBytes(table.Entries[i])) {
+                constexpr char Hex[] = "0123456789abcdef";
+                sql += {Hex[byte >> 4], Hex[byte & 15]};
+            }
+            sql += "');";
+        }
+        Exec(sql + "COMMIT");
     }
     void RemoveValue(std::size_t i) const {
         Exec("DELETE FROM HighScore WHERE name = '" + Name(i) + "'");
