@@ -118,9 +118,11 @@ BeginResult BeginSave(sqlite3* db) {
         !Exec(db, "BEGIN IMMEDIATE")) {
         return Failure(db);
     }
+    // The whole check, indexes included: a name index that disagrees with its table would let a
+    // save write rows a load cannot find. The table is a few pages; the check takes no time.
     BeginResult result = BeginResult::Begun;
     {
-        const Statement check(db, "PRAGMA quick_check(1)");
+        const Statement check(db, "PRAGMA integrity_check(1)");
         if (check.get() == nullptr || sqlite3_step(check.get()) != SQLITE_ROW) {
             result = Failure(db);
         } else if (std::string(reinterpret_cast<const char*>(
