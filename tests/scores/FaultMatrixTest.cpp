@@ -88,25 +88,6 @@ std::vector<uint8_t> Whole(const HighScoreEntry& entry) {
     return {bytes.begin(), bytes.end()};
 }
 
-// Writes the load case's values: all ten as whole binary values, less the missing ones, with the
-// odd value in place of a binary one.
-void Arrange(const test::LoadCase& load, Place& place) {
-    if (!load.keyExists) {
-        return;
-    }
-    place.CreateKey();
-    for (std::size_t i = 0; i < HighScoreCount; ++i) {
-        place.SetValue(i, ValueType::Binary, test::ValueBytes(i, HighScoreEntrySize));
-    }
-    for (const std::size_t i : load.missing) {
-        place.RemoveValue(i);
-    }
-    if (load.odd) {
-        place.SetValue(load.odd->index, load.odd->type,
-                       test::ValueBytes(load.odd->index, load.odd->size));
-    }
-}
-
 // Starts the saver processes and waits for them; true when both saved every table.
 bool RunSavers(const std::string& where, const std::vector<std::string>& tags);
 
@@ -167,7 +148,7 @@ protected:
 
 TEST_P(FaultMatrix, GameGoesOnAndStoreStaysWhole) {
     const Fault& fault = GetParam();
-    Arrange(fault.load, place);
+    test::ArrangeLoadCase(fault.load, place);
     if (fault.damage) {
         fault.damage(place);
     }

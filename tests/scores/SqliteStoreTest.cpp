@@ -113,18 +113,7 @@ class SqliteStoreLoad : public SqliteStoreTest,
 
 TEST_P(SqliteStoreLoad, KeepsWhatTheRulesKeep) {
     const test::LoadCase& loadCase = GetParam();
-    if (loadCase.keyExists) {
-        for (std::size_t i = 0; i < HighScoreCount; ++i) {
-            place.SetValue(i, ValueType::Binary, test::ValueBytes(i, HighScoreEntrySize));
-        }
-        for (const std::size_t i : loadCase.missing) {
-            place.RemoveValue(i);
-        }
-        if (loadCase.odd) {
-            place.SetValue(loadCase.odd->index, loadCase.odd->type,
-                           test::ValueBytes(loadCase.odd->index, loadCase.odd->size));
-        }
-    }
+    test::ArrangeLoadCase(loadCase, place);
     const std::string before = place.Contents();
     SqliteStore store(place.Where());
     test::ExpectLoaded(loadCase, store);
