@@ -65,7 +65,7 @@ int main(int argc, char** argv) {
     PrepareApplication();
     ProbeApplication app(argc, argv);
     RealWindows windows;
-    Thoofd& hoofd = *windows.hoofd;
+    HoofdWindow& hoofd = *windows.hoofd;
     const GameState& state = hoofd.game().State;
     app.WatchView(&hoofd);
     app.WatchTimer("Timer1");
