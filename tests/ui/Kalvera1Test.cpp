@@ -1,9 +1,9 @@
 #include "ui/Kalvera1.h"
 #include "WidgetInput.h"
+#include "core/NoStore.h"
 #include "game/FormKeyDown.h"
 #include "game/StatusText.h"
 #include "game/ViewCells.h"
-#include "scores/HighScoreStore.h"
 #include "ui/Kalvera2.h"
 #include "ui/PaintView.h"
 #include "widgets/RadioGroup.h"
@@ -18,17 +18,6 @@
 
 namespace kalvera {
 namespace {
-
-// A store with no key: the table starts empty and nothing is written anywhere.
-class NoStore final : public HighScoreStore {
-public:
-    bool OpenForReading() override { return false; }
-    bool OpenForWriting() override { return false; }
-    bool QueryValue(const char*, ValueType&, std::uint32_t&) override { return false; }
-    bool ReadBinary(const char*, std::vector<std::uint8_t>&) override { return false; }
-    bool WriteBinary(const char*, const std::uint8_t*, std::uint32_t) override { return false; }
-    void Close() override {}
-};
 
 class MainWindow : public testing::Test {
 protected:

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/NoStore.h"
 #include "core/Thoofd.h"
-#include "scores/HighScoreStore.h"
 
 #include <array>
 #include <cstdint>
@@ -12,17 +12,6 @@
 #include <vector>
 
 namespace kalvera {
-
-// A store that holds nothing and keeps nothing: every run starts with an empty table.
-class NoStore final : public HighScoreStore {
-public:
-    bool OpenForReading() override { return false; }
-    bool OpenForWriting() override { return false; }
-    bool QueryValue(const char*, ValueType&, std::uint32_t&) override { return false; }
-    bool ReadBinary(const char*, std::vector<std::uint8_t>&) override { return false; }
-    bool WriteBinary(const char*, const std::uint8_t*, std::uint32_t) override { return false; }
-    void Close() override {}
-};
 
 // The keys of the window's key table by the names scripts use; "other" is any key without an
 // action.
