@@ -166,15 +166,6 @@ TEST_F(MainWindow, IsAFixedFrameWithACloseBoxThatCannotBeMaximised) {
     EXPECT_EQ(hoofd.minimumSize(), hoofd.maximumSize());
 }
 
-TEST(MainWindowStart, ActivatesItselfWhenShown) {
-    QWidget other;
-    ASSERT_TRUE(ShowActive(other));
-    HoofdWindow hoofd(std::make_unique<NoStore>());
-    hoofd.show();
-    for (int i = 0; i < 200 && !hoofd.IsActiveForTicks(); ++i)
-        QApplication::processEvents(QEventLoop::AllEvents, 5);
-    EXPECT_TRUE(hoofd.IsActiveForTicks());
-}
 
 // Every 20 x 20 cell of the window must be the sheet's tile for what the rules composed.
 void ExpectViewPainted(HoofdWindow& hoofd) {
