@@ -72,7 +72,7 @@ BENCHMARK(BM_ComposeView)->Name("ComposeView");
 void BM_PaintViewWindow(benchmark::State& st) {
     Playing();
     for (auto _ : st)
-        window->PaintView();
+        window->Core().FormPaint();
 }
 BENCHMARK(BM_PaintViewWindow)->Name("PaintView/window");
 
