@@ -13,7 +13,7 @@ int main(int argc, char** argv) {
     QGuiApplication::setDesktopFileName("io.github.ulmstead.Kalvera");
 
     // The main window first; the dialogs follow once its first frame is out.
-    kalvera::Thoofd hoofd(kalvera::MakeUserStore());
+    kalvera::HoofdWindow hoofd(kalvera::MakeUserStore());
     kalvera::GameDialogs dialogs(hoofd);
     hoofd.show();
     return app.exec();

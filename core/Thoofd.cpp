@@ -1,19 +1,20 @@
 #include "Thoofd.h"
 
+#include "SpinEdit.h"
 #include "game/FormKeyDown.h"
 #include "game/StatusText.h"
 
 namespace kalvera {
 
 Thoofd::Thoofd(RandomSource& random, HighScoreStore& store, Frontend& front)
-    : front(front), Store(store), Game_(random, sets, *this) {}
+    : front(front), store(store), game(random, sets, *this) {}
 
 void Thoofd::FormCreate() {
-    LoadHighScores(Table, Store);
+    LoadHighScores(table, store);
 }
 
 ViewCells Thoofd::View() const {
-    return ComposeView(Game_.State);
+    return ComposeView(game.State);
 }
 
 void Thoofd::FormPaint() {
@@ -21,7 +22,9 @@ void Thoofd::FormPaint() {
 }
 
 void Thoofd::FormKeyDown(int32_t key) {
-    switch (kalvera::FormKeyDown(Game_, key)) {
+    if (open != Dialog::None)
+        return;
+    switch (kalvera::FormKeyDown(game, key)) {
     case WindowAction::OpenMenu:
         front.OpenMenu(MenuPlace::ClientOrigin);
         break;
@@ -40,24 +43,27 @@ void Thoofd::FormKeyDown(int32_t key) {
 }
 
 void Thoofd::FormContextMenu() {
-    front.OpenMenu(MenuPlace::Pointer);
+    if (open == Dialog::None)
+        front.OpenMenu(MenuPlace::Pointer);
 }
 
 void Thoofd::Timer1Timer(bool active) {
-    Active = active;
-    if (active && Open == Dialog::None) {
-        Game_.Tick();
+    this->active = active;
+    if (active && open == Dialog::None) {
+        game.Tick();
         HandOver();
     }
     UpdateTimer();
 }
 
 void Thoofd::ActivationChanged(bool active) {
-    Active = active;
+    this->active = active;
     UpdateTimer();
 }
 
 void Thoofd::MenuClick(MenuItem item) {
+    if (open != Dialog::None)
+        return;
     switch (item) {
     case MenuItem::Newgame1:
         Newgame1Click();
@@ -80,14 +86,14 @@ void Thoofd::MenuClick(MenuItem item) {
 }
 
 void Thoofd::Newgame1Click() {
-    Game_.NewGame();
+    game.NewGame();
     UpdateTimer();
 }
 
 void Thoofd::Pause1Click() {
     // The menu's pause does what Enter does, and shows the pause screen at once; it leaves the
     // status line alone, as every menu action but a new game does.
-    Game_.TogglePause();
+    game.TogglePause();
     PaintView();
     UpdateTimer();
 }
@@ -102,18 +108,22 @@ void Thoofd::Viewhighscores1Click() {
 
 void Thoofd::Exit1Click() {
     front.SetTimer(false);
-    TimerOn = false;
+    timerOn = false;
     front.CloseWindow();
 }
 
 void Thoofd::ShowSettings() {
-    Open = Dialog::Settings;
+    open = Dialog::Settings;
     UpdateTimer();
     front.ShowSettings();
 }
 
 void Thoofd::SettingsClosed() {
-    Open = Dialog::None;
+    if (open != Dialog::Settings)
+        return;
+    sets.lvlsText = SpinEditCheck(sets.lvlsText, lvlsRange);
+    sets.piecesText = SpinEditCheck(sets.piecesText, piecesRange);
+    open = Dialog::None;
     UpdateTimer();
 }
 
@@ -122,65 +132,71 @@ void Thoofd::PaintView() {
 }
 
 void Thoofd::UpdateStatus() {
-    front.UpdateStatus(StatusText(Game_.State, sets.stb()));
+    front.UpdateStatus(StatusText(game.State, sets.stb()));
 }
 
 void Thoofd::EnterHighScore() {
-    const GameState& s = Game_.State;
-    Ended = {s.Score, s.Width, s.Level, s.Lines, s.PieceCount};
-    HandOverDue = true;
+    // Only recorded here: the dialogs follow once the command that ended the game returned,
+    // so no rule ever waits on a player. The drop bonus is added after this point.
+    const GameState& s = game.State;
+    ended = {s.Score, s.Width, s.Level, s.Lines, s.PieceCount};
+    handOverDue = true;
 }
 
 void Thoofd::HandOver() {
-    if (!HandOverDue)
+    if (!handOverDue)
         return;
-    HandOverDue = false;
-    if (!Qualifies(Table, Ended.Score))
+    handOverDue = false;
+    if (!Qualifies(table, ended.Score))
         return;
-    Open = Dialog::Name;
+    open = Dialog::Name;
     UpdateTimer();
-    front.AskName(Ended.Score, txt);
+    front.AskName(ended.Score, txt);
 }
 
 void Thoofd::NameEntered(bool ok, const std::string& name) {
+    if (open != Dialog::Name)
+        return;
     txt = name;
-    Open = Dialog::None;
+    open = Dialog::None;
     if (!ok) {
         UpdateTimer();
         return;
     }
     HighScoreEntry entry;
     SetEntryName(entry, name);
-    entry.score = Ended.Score;
-    entry.width = Ended.Width;
-    entry.level = Ended.Level;
-    entry.lines = Ended.Lines;
-    entry.pieces = Ended.Pieces;
-    const int32_t place = InsertHighScore(Table, entry);
-    SaveHighScores(Table, Store);
+    entry.score = ended.Score;
+    entry.width = ended.Width;
+    entry.level = ended.Level;
+    entry.lines = ended.Lines;
+    entry.pieces = ended.Pieces;
+    const int32_t place = InsertHighScore(table, entry);
+    SaveHighScores(table, store);
     ShowHighScores(place);
 }
 
 void Thoofd::ShowHighScores(int32_t selected) {
-    Open = Dialog::Table;
+    open = Dialog::Table;
     UpdateTimer();
-    front.ShowHighScores(MakeHighScoreRows(Table), selected);
+    front.ShowHighScores(MakeHighScoreRows(table), selected);
 }
 
 void Thoofd::HighScoresClosed() {
-    Open = Dialog::None;
+    if (open != Dialog::Table)
+        return;
+    open = Dialog::None;
     UpdateTimer();
 }
 
 bool Thoofd::TimerWanted() const {
-    const GameState& s = Game_.State;
-    return s.Running && !s.Paused && Active && Open == Dialog::None;
+    const GameState& s = game.State;
+    return s.Running && !s.Paused && active && open == Dialog::None;
 }
 
 void Thoofd::UpdateTimer() {
     const bool wanted = TimerWanted();
-    if (wanted != TimerOn) {
-        TimerOn = wanted;
+    if (wanted != timerOn) {
+        timerOn = wanted;
         front.SetTimer(wanted);
     }
 }

@@ -45,6 +45,9 @@ public:
 
     // The dialogs report their closing. NameEntered gets the edit box's text whatever the
     // result, as the box keeps it for the next time; `ok` is true only for the Ok button.
+    // Closing the settings dialog takes the focus from its spin edits, which brings their
+    // values into range. While a dialog is up the window takes no keys, clicks or menu items,
+    // as under a modal dialog.
     void SettingsClosed();
     void NameEntered(bool ok, const std::string& name);
     void HighScoresClosed();
@@ -53,10 +56,10 @@ public:
     // timer runs only then, so a waiting game costs nothing.
     bool TimerWanted() const;
 
-    const GameState& State() const { return Game_.State; }
-    kalvera::Game& Game() { return Game_; }
+    const GameState& State() const { return game.State; }
+    kalvera::Game& Game() { return game; }
     SetsState& Settings() { return sets; }
-    const HighScoreTable& HighScores() const { return Table; }
+    const HighScoreTable& HighScores() const { return table; }
     // What the view shows now.
     ViewCells View() const;
 
@@ -81,16 +84,16 @@ private:
     };
 
     Frontend& front;
-    HighScoreStore& Store;
+    HighScoreStore& store;
     SetsState sets;
-    kalvera::Game Game_;
-    HighScoreTable Table;
+    kalvera::Game game;
+    HighScoreTable table;
     std::string txt; // the name dialog's edit box, kept between games
-    Finished Ended{};
-    bool HandOverDue = false;
-    Dialog Open = Dialog::None;
-    bool Active = false;
-    bool TimerOn = false;
+    Finished ended{};
+    bool handOverDue = false;
+    Dialog open = Dialog::None;
+    bool active = false;
+    bool timerOn = false;
 };
 
 } // namespace kalvera

@@ -18,7 +18,7 @@ void Board::StartupFill() {
 void Board::NewGameFill(RandomSource& random) {
     Cells.assign(static_cast<std::size_t>(StartWidth * BoardRows), 0);
     for (uint8_t& cell : Cells)
-        cell = static_cast<uint8_t>(FirstEmptyCode + random.Random(16));
+        cell = static_cast<uint8_t>(FirstEmptyCode + random.Random(EmptyVariants));
 }
 
 void Board::DropRowsAbove(int32_t row) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "CellCodes.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -11,12 +13,6 @@ class RandomSource;
 // The board is 15 rows high and Width columns around; rows count from the top.
 inline constexpr int32_t BoardRows = 15;
 inline constexpr int32_t StartWidth = 11;
-
-// Codes below 144 are solid, 144 and above are the sixteen empty variants.
-inline constexpr uint8_t FirstEmptyCode = 144;
-inline constexpr bool IsSolid(uint8_t code) {
-    return code < FirstEmptyCode;
-}
 
 // Reduces any column index into 0 .. width - 1.
 int32_t WrapColumn(int32_t column, int32_t width);

@@ -57,7 +57,8 @@ void Game::ClearLines() {
         n += 1;
         board.DropRowsAbove(b);
         for (int32_t k = 0; k < width; ++k)
-            board.SetCell(k, 0, static_cast<uint8_t>(FirstEmptyCode + random.Random(16)));
+            board.SetCell(k, 0,
+                          static_cast<uint8_t>(FirstEmptyCode + random.Random(EmptyVariants)));
         State.Lines += 1;
     }
     AddScore(State, LinePoints(n, width, State.Score));

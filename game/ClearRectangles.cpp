@@ -17,7 +17,8 @@ void Game::ClearRectangles() {
             for (int32_t r = rect.Top - 1; r >= 0; --r)
                 board.SetCell(col, r + h, board.GetCell(col, r));
             for (int32_t r = 0; r < h; ++r)
-                board.SetCell(col, r, static_cast<uint8_t>(FirstEmptyCode + random.Random(16)));
+                board.SetCell(col, r,
+                              static_cast<uint8_t>(FirstEmptyCode + random.Random(EmptyVariants)));
         }
         State.Lines += h;
         AddScore(State, rowPoints * rect.Area() / width);

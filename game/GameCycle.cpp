@@ -59,7 +59,7 @@ void Game::Tick() {
 }
 
 void Game::LockPiece() {
-    const auto code = static_cast<uint8_t>(State.PieceType + 2);
+    const uint8_t code = LockedCode(State.PieceType);
     for (const Cell& cell : PieceCells(State))
         State.Board.SetCell(cell.Column, cell.Row, code);
     if (settings.Method() == 0)
@@ -71,8 +71,8 @@ void Game::LockPiece() {
 
 void Game::GameOver() {
     State.Running = false;
-    for (int32_t i = 0; i < 7; ++i)
-        State.Board.SetCell(State.ViewColumn + 2 + i, 0, static_cast<uint8_t>(105 + i));
+    for (int32_t i = 0; i < CaptionTiles; ++i)
+        State.Board.SetCell(State.ViewColumn + 2 + i, 0, static_cast<uint8_t>(GameOverCaption + i));
     window.PaintView();
     window.EnterHighScore();
 }

@@ -36,14 +36,4 @@ struct GameState {
 // The score only grows and never wraps: it stops at the largest 32-bit value.
 void AddScore(GameState& state, int64_t points);
 
-// Whether the falling piece fits where it stands: every cell in rows 0 .. 14 and empty.
-bool PieceFits(const GameState& state);
-
-// The four board cells of the falling piece, pivot first; columns are not yet wrapped.
-struct Cell {
-    int32_t Column;
-    int32_t Row;
-};
-std::array<Cell, 4> PieceCells(const GameState& state);
-
 } // namespace kalvera

@@ -13,17 +13,17 @@ void Game::GrowBoard() {
             board.SetCell(j + 1, i, board.GetCell(j, i));
         int32_t m = 0;
         if (IsSolid(board.GetCell(b - 1, i))) {
-            board.SetCell(b - 1, i, 98); // arrow pointing right, at the new cell
+            board.SetCell(b - 1, i, RightArrowBlock);
             m += 1;
         }
         if (IsSolid(board.GetCell(b + 1, i))) {
-            board.SetCell(b + 1, i, 96); // arrow pointing left, at the new cell
+            board.SetCell(b + 1, i, LeftArrowBlock);
             m += 1;
         }
         // A new cell between two solid ones is a bridge, so growth opens no hole in a run.
         board.SetCell(b, i,
-                      static_cast<uint8_t>(m == 2 ? 16 + random.Random(9)
-                                                  : FirstEmptyCode + random.Random(16)));
+                      static_cast<uint8_t>(m == 2 ? FirstBridge + random.Random(BridgeVariants)
+                                                  : FirstEmptyCode + random.Random(EmptyVariants)));
     }
 }
 

@@ -5,6 +5,8 @@
 
 namespace kalvera {
 
+struct GameState;
+
 inline constexpr int32_t PieceTypes = 7;
 
 // Each piece is a pivot plus three blocks at (dx, dy) from it: dx to the right, dy downwards.
@@ -42,5 +44,15 @@ constexpr Offset BlockOffset(int32_t type, int32_t rotation, int32_t i) {
         return o;
     }
 }
+
+// Whether the falling piece fits where it stands: every cell in rows 0 .. 14 and empty.
+bool PieceFits(const GameState& state);
+
+// The four board cells of the falling piece, pivot first; columns are not yet wrapped.
+struct Cell {
+    int32_t Column;
+    int32_t Row;
+};
+std::array<Cell, 4> PieceCells(const GameState& state);
 
 } // namespace kalvera

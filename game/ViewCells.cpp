@@ -6,11 +6,6 @@ namespace kalvera {
 
 namespace {
 
-constexpr uint8_t PauseBackdrop = 1;
-constexpr uint8_t PauseCaption = 137;
-constexpr uint8_t FallingPiece = 34;
-constexpr uint8_t NextIcon = 9;
-
 constexpr size_t At(int32_t column, int32_t row) {
     return static_cast<size_t>(column * BoardRows + row);
 }
@@ -22,7 +17,7 @@ ViewCells ComposeView(const GameState& state) {
     if (state.Paused) {
         // The pause screen hides the game.
         view.fill(PauseBackdrop);
-        for (int32_t i = 0; i < 7; ++i)
+        for (int32_t i = 0; i < CaptionTiles; ++i)
             view[At(2 + i, 7)] = static_cast<uint8_t>(PauseCaption + i);
         return view;
     }
@@ -32,7 +27,7 @@ ViewCells ComposeView(const GameState& state) {
             view[At(c, r)] = board.GetCell(state.ViewColumn + c, r);
     if (!state.Running)
         return view;
-    const auto piece = static_cast<uint8_t>(state.PieceType + FallingPiece);
+    const uint8_t piece = FallingCode(state.PieceType);
     view[At(state.PieceX, state.PieceY)] = piece;
     for (int32_t i = 0; i < 3; ++i) {
         const Offset o = BlockOffset(state.PieceType, state.Rotation, i);
@@ -40,7 +35,7 @@ ViewCells ComposeView(const GameState& state) {
     }
     uint8_t& corner = view[At(ViewColumns - 1, 0)];
     if (!IsSolid(corner))
-        corner = static_cast<uint8_t>(state.NextType + NextIcon);
+        corner = NextIconCode(state.NextType);
     return view;
 }
 

@@ -2,14 +2,14 @@
 
 #include "Kalvera1.h"
 #include "Kalvera2.h"
-#include "scores/Kalvera3.h"
-#include "scores/Kalvera4.h"
+#include "Kalvera3.h"
+#include "Kalvera4.h"
 
 #include <QEvent>
 
 namespace kalvera {
 
-GameDialogs::GameDialogs(Thoofd& hoofd) : hoofd(hoofd) {
+GameDialogs::GameDialogs(HoofdWindow& hoofd) : hoofd(hoofd) {
     hoofd.installEventFilter(this);
 }
 

@@ -6,7 +6,7 @@
 
 namespace kalvera {
 
-class Thoofd;
+class HoofdWindow;
 class Tsets;
 class Tseths;
 class Tviewhs;
@@ -18,7 +18,7 @@ class Tviewhs;
 // which are what a new settings dialog holds.
 class GameDialogs final : public QObject {
 public:
-    explicit GameDialogs(Thoofd& hoofd);
+    explicit GameDialogs(HoofdWindow& hoofd);
     ~GameDialogs() override;
 
     // Makes the dialogs and hands them to the main window, unless that is done already.
@@ -29,7 +29,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    Thoofd& hoofd;
+    HoofdWindow& hoofd;
     std::unique_ptr<Tsets> sets;
     std::unique_ptr<Tseths> seths;
     std::unique_ptr<Tviewhs> viewhs;

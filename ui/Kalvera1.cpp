@@ -1,14 +1,15 @@
 #include "Kalvera1.h"
 
 #include "Kalvera2.h"
+#include "Kalvera3.h"
+#include "Kalvera4.h"
 #include "PaintView.h"
 #include "WindowStyle.h"
+#include "core/WindowLayout.h"
 #include "game/FormKeyDown.h"
 #include "game/StatusText.h"
-#include "scores/EnterHighScore.h"
 #include "scores/HighScoreStore.h"
-#include "scores/Kalvera3.h"
-#include "scores/Kalvera4.h"
+#include "widgets/FixedDialog.h"
 
 #include <QAction>
 #include <QApplication>
@@ -18,16 +19,10 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPainter>
-#include <QScreen>
 
 namespace kalvera {
 
 namespace {
-
-constexpr int ClientWidth = ViewColumns * TileSize;
-constexpr int ViewHeight = BoardRows * TileSize;
-constexpr int StatusHeight = 20;
-constexpr int TimerInterval = 10; // ms
 
 struct KeyMapping {
     int QtKey;
@@ -40,6 +35,11 @@ constexpr KeyMapping KeyMap[] = {
     {Qt::Key_Down, KeyDown},    {Qt::Key_F2, KeyF2},       {Qt::Key_F3, KeyF3},
 };
 
+// Names are kept as the system code page's bytes.
+std::string NameBytes(const QString& name) {
+    return name.toLocal8Bit().toStdString();
+}
+
 } // namespace
 
 int32_t KeyCodeOf(int qtKey) {
@@ -49,11 +49,15 @@ int32_t KeyCodeOf(int qtKey) {
     return 0;
 }
 
-Thoofd::Thoofd(std::unique_ptr<HighScoreStore> store)
-    : Game_(Random_, Settings_, *this), Store(std::move(store)) {
+HoofdWindow::HoofdWindow(std::unique_ptr<HighScoreStore> store)
+    // A fixed frame with a close box and no maximise button, kept on the taskbar.
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                           Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint |
+                           Qt::MSWindowsFixedSizeDialogHint),
+      store(std::move(store)), hoofd(random, *this->store, *this) {
     setObjectName("hoofd");
-    setWindowTitle("Kalvera v0.04 by Tolvane");
-    setFixedSize(ClientWidth, ViewHeight + StatusHeight);
+    setWindowTitle(hoofdCaption);
+    setFixedSize(ClientWidth, ClientHeight);
     ApplyWindowStyle(*this);
     setFocusPolicy(Qt::StrongFocus);
     // The view is painted whole on every paint: no background fill needed beneath it.
@@ -77,169 +81,121 @@ Thoofd::Thoofd(std::unique_ptr<HighScoreStore> store)
     Timer1.setObjectName("Timer1");
     Timer1.setInterval(TimerInterval);
     Timer1.setTimerType(Qt::PreciseTimer);
-    connect(&Timer1, &QTimer::timeout, this, &Thoofd::Timer1Timer);
-    connect(qApp, &QApplication::applicationStateChanged, this, &Thoofd::UpdateTimer);
+    connect(&Timer1, &QTimer::timeout, this, [this] { hoofd.Timer1Timer(IsActiveForTicks()); });
+    connect(qApp, &QApplication::applicationStateChanged, this, &HoofdWindow::ActivationChanged);
 
-    FormCreate();
-}
-
-Thoofd::~Thoofd() = default;
-
-void Thoofd::FormCreate() {
-    // The clock seeded the random source and the board has its wall of grey blocks
-    // since construction; what remains is the high-score table.
     im = QPixmap(":/tiles.png");
-    LoadHighScores(Table, *Store);
+    hoofd.FormCreate();
 }
 
-void Thoofd::AttachDialogs(Tsets* settings, Tseths* newHighScore, Tviewhs* viewer) {
+HoofdWindow::~HoofdWindow() = default;
+
+void HoofdWindow::AttachDialogs(Tsets* settings, Tseths* newHighScore, Tviewhs* viewer) {
     sets = settings;
     seths = newHighScore;
     viewhs = viewer;
-    Settings_.Dialog = settings;
 }
 
-void Thoofd::CreateMenu() {
+void HoofdWindow::CreateMenu() {
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName("PopupMenu1");
-    struct Item {
-        const char* Name;
-        const char* Caption;
-        void (Thoofd::*Click)();
-    };
-    static constexpr Item Items[] = {
-        {"Newgame1", "&New game [F2/Space]", &Thoofd::Newgame1Click},
-        {"Pause1", "&Pause [Enter]", &Thoofd::Pause1Click},
-        {"Settings1", "&Settings... [F3]", &Thoofd::Settings1Click},
-        {"Viewhighscores1", "&View high scores...", &Thoofd::Viewhighscores1Click},
-        {"N1", "-", nullptr},
-        {"Exit1", "E&xit", &Thoofd::Exit1Click},
-    };
-    for (const Item& item : Items) {
-        QAction* action =
-            item.Click ? PopupMenu1->addAction(item.Caption) : PopupMenu1->addSeparator();
-        action->setObjectName(item.Name);
-        if (item.Click)
-            connect(action, &QAction::triggered, this, item.Click);
+    for (const MenuEntry& entry : kalvera::PopupMenu1) {
+        const bool separator = entry.Item == MenuItem::N1;
+        QAction* action = separator ? PopupMenu1->addSeparator()
+                                    : PopupMenu1->addAction(QString::fromLatin1(entry.Caption));
+        action->setObjectName(QString::fromLatin1(entry.Name));
+        if (!separator)
+            connect(action, &QAction::triggered, this,
+                    [this, item = entry.Item] { hoofd.MenuClick(item); });
     }
-    // An open menu holds the game still.
-    connect(PopupMenu1, &QMenu::aboutToShow, this, &Thoofd::UpdateTimer);
-    connect(PopupMenu1, &QMenu::aboutToHide, this,
-            [this] { QTimer::singleShot(0, this, &Thoofd::UpdateTimer); });
 }
 
-bool Thoofd::IsActiveForTicks() const {
+bool HoofdWindow::IsActiveForTicks() const {
     return QGuiApplication::applicationState() == Qt::ApplicationActive &&
-           QApplication::activeWindow() == this && QApplication::activePopupWidget() == nullptr &&
-           QApplication::activeModalWidget() == nullptr;
+           QApplication::activeWindow() == this;
 }
 
-void Thoofd::UpdateTimer() {
-    const GameState& s = Game_.State;
-    if (s.Running && !s.Paused && IsActiveForTicks()) {
-        if (!Timer1.isActive())
-            Timer1.start();
-    } else {
-        Timer1.stop();
+void HoofdWindow::ActivationChanged() {
+    hoofd.ActivationChanged(IsActiveForTicks());
+}
+
+void HoofdWindow::PaintView(const ViewCells&) {
+    // Painted now, as the rules ask; paintEvent composes the same view from the core.
+    repaint(0, 0, ClientWidth, ViewHeight);
+}
+
+void HoofdWindow::UpdateStatus(const std::string& text) {
+    stb->setText(QString::fromStdString(text));
+}
+
+void HoofdWindow::OpenMenu(MenuPlace place) {
+    PopupMenu1->popup(place == MenuPlace::ClientOrigin ? mapToGlobal(QPoint(0, 0)) : pointer);
+}
+
+void HoofdWindow::ShowSettings() {
+    if (sets) {
+        sets->Load(hoofd.Settings());
+        sets->exec();
+        hoofd.Settings() = sets->State();
     }
+    hoofd.SettingsClosed();
 }
 
-void Thoofd::Timer1Timer() {
-    // A tick can only end the game, and the end of a game sets the timer itself.
-    if (IsActiveForTicks())
-        Game_.Tick();
+void HoofdWindow::AskName(int32_t score, const std::string& name) {
+    QString text = QString::fromLocal8Bit(QByteArray::fromStdString(name));
+    const bool ok = seths && seths->Ask(score, text);
+    hoofd.NameEntered(ok, NameBytes(text));
+}
+
+void HoofdWindow::ShowHighScores(const HighScoreRows& rows, int32_t selected) {
+    if (viewhs)
+        viewhs->ShowHighScores(rows, selected);
+    hoofd.HighScoresClosed();
+}
+
+void HoofdWindow::SetTimer(bool running) {
+    if (running)
+        Timer1.start();
     else
         Timer1.stop();
 }
 
-void Thoofd::FormKeyDown(int32_t key) {
-    switch (kalvera::FormKeyDown(Game_, key)) {
-    case WindowAction::OpenMenu:
-        PopupMenu1->popup(mapToGlobal(QPoint(0, 0)));
-        break;
-    case WindowAction::ShowSettings:
-        ShowSettings();
-        break;
-    case WindowAction::None:
-        break;
-    }
-    PaintView();
-    UpdateStatus();
-    UpdateTimer();
+void HoofdWindow::CloseWindow() {
+    close();
 }
 
-void Thoofd::UpdateStatus() {
-    stb->setText(QString::fromStdString(StatusText(Game_.State, Settings_.stb())));
-}
-
-void Thoofd::PaintView() {
-    repaint(0, 0, ClientWidth, ViewHeight);
-}
-
-void Thoofd::paintEvent(QPaintEvent*) {
+void HoofdWindow::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    CopyTiles(painter, im, ComposeView(Game_.State));
+    CopyTiles(painter, im, hoofd.View());
 }
 
-void Thoofd::keyPressEvent(QKeyEvent* event) {
-    FormKeyDown(KeyCodeOf(event->key()));
+void HoofdWindow::keyPressEvent(QKeyEvent* event) {
+    hoofd.FormKeyDown(KeyCodeOf(event->key()));
 }
 
-void Thoofd::contextMenuEvent(QContextMenuEvent* event) {
-    PopupMenu1->popup(event->globalPos());
+void HoofdWindow::contextMenuEvent(QContextMenuEvent* event) {
+    // Where the pointer was when the click came, even if it has moved on since.
+    pointer = event->globalPos();
+    hoofd.FormContextMenu();
 }
 
-void Thoofd::changeEvent(QEvent* event) {
+void HoofdWindow::changeEvent(QEvent* event) {
     if (event->type() == QEvent::ActivationChange)
-        UpdateTimer();
+        ActivationChanged();
     QWidget::changeEvent(event);
 }
 
-void Thoofd::showEvent(QShowEvent* event) {
-    if (const QScreen* screen = this->screen())
-        move(screen->availableGeometry().center() - rect().center());
+void HoofdWindow::showEvent(QShowEvent* event) {
+    CentreOnScreen(*this, *this);
     QWidget::showEvent(event);
+    // Active from the start, so a game started at once falls even where no window manager
+    // hands out the focus.
+    activateWindow();
 }
 
-void Thoofd::closeEvent(QCloseEvent* event) {
+void HoofdWindow::closeEvent(QCloseEvent* event) {
     Timer1.stop();
     event->accept();
-}
-
-void Thoofd::EnterHighScore() {
-    if (seths && viewhs)
-        kalvera::EnterHighScore(Game_.State, Table, *Store, *seths, *viewhs);
-    UpdateTimer();
-}
-
-void Thoofd::ShowSettings() {
-    if (sets)
-        sets->exec();
-}
-
-void Thoofd::Newgame1Click() {
-    Game_.NewGame();
-    UpdateTimer();
-}
-
-void Thoofd::Pause1Click() {
-    Game_.TogglePause();
-    // A paint request, so the pause screen shows without waiting for the next key.
-    update(0, 0, ClientWidth, ViewHeight);
-    UpdateTimer();
-}
-
-void Thoofd::Settings1Click() {
-    ShowSettings();
-}
-
-void Thoofd::Viewhighscores1Click() {
-    if (viewhs)
-        ShowHighScores(Table, *viewhs);
-}
-
-void Thoofd::Exit1Click() {
-    close();
 }
 
 } // namespace kalvera

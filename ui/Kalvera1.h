@@ -1,8 +1,8 @@
 #pragma once
 
+#include "core/Frontend.h"
+#include "core/Thoofd.h"
 #include "game/ClockRandom.h"
-#include "game/Game.h"
-#include "scores/HighScoreTable.h"
 
 #include <QPixmap>
 #include <QTimer>
@@ -10,7 +10,6 @@
 
 #include <memory>
 
-class QAction;
 class QLabel;
 class QMenu;
 
@@ -21,57 +20,28 @@ class Tsets;
 class Tseths;
 class Tviewhs;
 
-// Reads the settings from the settings dialog once it exists; the defaults before that.
-class SettingsLink final : public GameSettings {
-public:
-    const GameSettings* Dialog = nullptr;
-
-    int32_t Method() const override { return Source().Method(); }
-    bool Growth() const override { return Source().Growth(); }
-    int32_t lvls() const override { return Source().lvls(); }
-    bool nextlevel() const override { return Source().nextlevel(); }
-    int32_t pieces() const override { return Source().pieces(); }
-    int32_t stb() const override { return Source().stb(); }
-
-private:
-    const GameSettings& Source() const { return Dialog ? *Dialog : defaults; }
-    PlainSettings defaults;
-};
-
-// The main window: owns the game and the high-score table, drives the game with its timer
-// and turns keys into commands.
-class Thoofd final : public QWidget, public GameWindow {
+// The main window in Qt: the core's front end. It maps Qt's keys, clicks, activation and timer
+// to the core's calls and carries out what the core asks: painting tiles, the status panel, the
+// menu and the dialogs, which run modally.
+class HoofdWindow final : public QWidget, private Frontend {
     Q_OBJECT
 
 public:
     // `store` is where the high-score table lives; FormCreate loads it.
-    explicit Thoofd(std::unique_ptr<HighScoreStore> store);
-    ~Thoofd() override;
+    explicit HoofdWindow(std::unique_ptr<HighScoreStore> store);
+    ~HoofdWindow() override;
 
     // The dialogs are created after the main window; they are shown from here.
     void AttachDialogs(Tsets* settings, Tseths* newHighScore, Tviewhs* viewer);
 
-    Game& game() { return Game_; }
-    const HighScoreTable& HighScores() const { return Table; }
+    Thoofd& Core() { return hoofd; }
+    Game& game() { return hoofd.Game(); }
     QMenu* PopupMenu() const { return PopupMenu1; }
     QLabel* StatusPanel() const { return stb; }
+    const QTimer& Timer() const { return Timer1; }
 
-    // Event handlers, by the names the game's documentation uses.
-    void FormCreate();
-    void FormKeyDown(int32_t key);
-    void Timer1Timer();
-    void UpdateStatus() override;
-    void PaintView() override;
-    void Newgame1Click();
-    void Pause1Click();
-    void Settings1Click();
-    void Viewhighscores1Click();
-    void Exit1Click();
-
-    // GameWindow: what the rules ask of the window.
-    void EnterHighScore() override;
-
-    // Whether a tick may act: the application and this window are in front, no menu open.
+    // Whether the program is the active application and this its active window: ticks act
+    // only then. An open popup menu leaves this window the active one.
     bool IsActiveForTicks() const;
 
 protected:
@@ -83,20 +53,27 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void CreateMenu();
-    // Runs the timer only while a tick could act, so a waiting game costs nothing.
-    void UpdateTimer();
-    void ShowSettings();
+    // Frontend.
+    void PaintView(const ViewCells& view) override;
+    void UpdateStatus(const std::string& text) override;
+    void OpenMenu(MenuPlace place) override;
+    void ShowSettings() override;
+    void AskName(int32_t score, const std::string& name) override;
+    void ShowHighScores(const HighScoreRows& rows, int32_t selected) override;
+    void SetTimer(bool running) override;
+    void CloseWindow() override;
 
-    ClockRandom Random_;
-    SettingsLink Settings_;
-    Game Game_;
-    HighScoreTable Table;
-    std::unique_ptr<HighScoreStore> Store;
+    void CreateMenu();
+    void ActivationChanged();
+
+    ClockRandom random;
+    std::unique_ptr<HighScoreStore> store;
+    Thoofd hoofd;
 
     QPixmap im; // the tile sheet
     QLabel* stb = nullptr;
     QMenu* PopupMenu1 = nullptr;
+    QPoint pointer; // of the last right click
     QTimer Timer1;
 
     Tsets* sets = nullptr;

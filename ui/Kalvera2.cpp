@@ -1,120 +1,80 @@
 #include "Kalvera2.h"
 
-#include "DialogFont.h"
-#include "RadioGroup.h"
-#include "SpinEdit.h"
+#include "widgets/RadioGroup.h"
+#include "widgets/SpinEdit.h"
 
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 
 namespace kalvera {
 
 namespace {
 
-constexpr int ClientWidth = 305;
-constexpr int ClientHeight = 152;
-
-QLabel* AddLabel(QWidget* parent, const char* name, const QString& text, int left, int top) {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(name);
-    label->move(left, top);
-    label->adjustSize();
-    return label;
+// The layout's control of that name.
+const Control& Find(const char* name) {
+    for (const Control& c : setsControls)
+        if (std::string_view(c.Name) == name)
+            return c;
+    return setsControls[0];
 }
 
-QCheckBox* AddCheckBox(QWidget* parent, const char* name, const QString& text, bool checked) {
-    auto* box = new QCheckBox(text, parent);
-    box->setObjectName(name);
-    box->setChecked(checked);
-    return box;
+template <typename T> T* Place(T* widget, const char* name) {
+    const Control& c = Find(name);
+    widget->setObjectName(QString::fromLatin1(c.Name));
+    widget->setGeometry(c.Left, c.Top, c.Width, c.Height);
+    return widget;
 }
 
-SpinEdit* AddSpinEdit(QWidget* parent, const char* name, const SettingRange& range) {
-    auto* edit = new SpinEdit(range.Minimum, range.Maximum, range.Default, parent);
-    edit->setObjectName(name);
-    return edit;
+QStringList Items(const auto& texts) {
+    QStringList list;
+    for (const char* text : texts)
+        list << QString::fromLatin1(text);
+    return list;
 }
 
 } // namespace
 
-Tsets::Tsets(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint) {
-    setObjectName("sets");
-    setWindowTitle("Settings");
-    setFont(DialogFont());
-    setFixedSize(ClientWidth, ClientHeight);
-
+Tsets::Tsets(QWidget* parent) : FixedDialog(parent, setsDialog, false) {
     // Created in tab order, which makes it the focus chain.
-    Button1 = new QPushButton("Ok", this);
-    Button1->setObjectName("Button1");
-    Button1->setGeometry(264, 120, 33, 25);
+    Button1 = Place(new QPushButton("Ok", this), "Button1");
     Button1->setDefault(true);
     connect(Button1, &QPushButton::clicked, this, &QDialog::accept);
-
-    MethodGroup = new RadioGroup("Method", {"Traditional", "Rectangles"}, this);
-    MethodGroup->setObjectName("Method");
-    MethodGroup->setGeometry(8, 8, 97, 49);
-    MethodGroup->SetItemIndex(MethodRange.Default);
-
-    GrowthBox = AddCheckBox(this, "Growth", "Growth", GrowthRange.Default != 0);
-    GrowthBox->setGeometry(8, 64, 57, 17);
-
-    lvlsEdit = AddSpinEdit(this, "lvls", lvlsRange);
-    lvlsEdit->setGeometry(48, 80, 57, 22);
-
-    nextlevelBox = AddCheckBox(this, "nextlevel", "Next level", nextlevelRange.Default != 0);
-    nextlevelBox->setGeometry(8, 104, 73, 17);
-
-    piecesEdit = AddSpinEdit(this, "pieces", piecesRange);
-    piecesEdit->setGeometry(48, 120, 57, 22);
-
-    stbGroup = new RadioGroup(
-        "Statusbar", {"\"Status: Lines: Width:\"", "\"[score,level,lines,width,pieces]\""}, this);
-    stbGroup->setObjectName("stb");
-    stbGroup->setGeometry(112, 8, 185, 49);
-    stbGroup->SetItemIndex(stbRange.Default);
-
-    AddLabel(this, "Label1", "Every", 16, 84);
-    AddLabel(this, "Label2", "levels", 112, 84);
-    AddLabel(this, "Label4", "Every", 16, 124);
-    AddLabel(this, "Label3", "pieces", 112, 124);
-}
-
-int32_t Tsets::Method() const {
-    return MethodGroup->ItemIndex();
-}
-bool Tsets::Growth() const {
-    return GrowthBox->isChecked();
-}
-int32_t Tsets::lvls() const {
-    return lvlsEdit->Value();
-}
-bool Tsets::nextlevel() const {
-    return nextlevelBox->isChecked();
-}
-int32_t Tsets::pieces() const {
-    return piecesEdit->Value();
-}
-int32_t Tsets::stb() const {
-    return stbGroup->ItemIndex();
-}
-
-void Tsets::setVisible(bool visible) {
-    if (visible) {
-        CenterOnScreen();
+    Method = Place(new RadioGroup("Method", Items(MethodItems), this), "Method");
+    Growth = Place(new QCheckBox("Growth", this), "Growth");
+    lvls = Place(new SpinEdit(lvlsRange, this), "lvls");
+    nextlevel = Place(new QCheckBox("Next level", this), "nextlevel");
+    pieces = Place(new SpinEdit(piecesRange, this), "pieces");
+    stb = Place(new RadioGroup("Statusbar", Items(stbItems), this), "stb");
+    for (const Control& c : setsControls) {
+        if (c.Kind != ControlKind::Label)
+            continue;
+        auto* label = new QLabel(QString::fromLatin1(c.Text), this);
+        label->setObjectName(QString::fromLatin1(c.Name));
+        label->move(c.Left, c.Top);
+        label->adjustSize();
     }
-    QDialog::setVisible(visible);
+    Load(SetsState());
 }
 
-void Tsets::CenterOnScreen() {
-    // The client area is centred: the frame's size is not known before the first showing.
-    const QScreen* target = parentWidget() ? parentWidget()->screen() : screen();
-    QRect client(QPoint(), size());
-    client.moveCenter(target->geometry().center());
-    setGeometry(client);
+void Tsets::Load(const SetsState& state) {
+    Method->SetItemIndex(state.MethodIndex);
+    Growth->setChecked(state.GrowthChecked);
+    lvls->SetText(state.lvlsText);
+    nextlevel->setChecked(state.nextlevelChecked);
+    pieces->SetText(state.piecesText);
+    stb->SetItemIndex(state.stbIndex);
+}
+
+SetsState Tsets::State() const {
+    SetsState state;
+    state.MethodIndex = Method->ItemIndex();
+    state.GrowthChecked = Growth->isChecked();
+    state.lvlsText = lvls->Text();
+    state.nextlevelChecked = nextlevel->isChecked();
+    state.piecesText = pieces->Text();
+    state.stbIndex = stb->ItemIndex();
+    return state;
 }
 
 } // namespace kalvera

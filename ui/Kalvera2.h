@@ -1,11 +1,9 @@
 #pragma once
 
-#include "game/GameSettings.h"
-
-#include <QDialog>
+#include "core/SetsState.h"
+#include "widgets/FixedDialog.h"
 
 class QCheckBox;
-class QLabel;
 class QPushButton;
 
 namespace kalvera {
@@ -13,36 +11,27 @@ namespace kalvera {
 class RadioGroup;
 class SpinEdit;
 
-// The settings dialog. Its controls are the settings themselves: the rules read them through
-// GameSettings at the moment they need a value, so whatever the controls hold is in force.
-// Shown modally; there is no Cancel, and closing it by the close box keeps the controls as
-// they are.
-class Tsets final : public QDialog, public GameSettings {
+// The settings dialog: the core's settings shown as controls. Loaded from them before it is
+// shown and read back once it has closed; there is no Cancel, so the close box keeps what the
+// controls hold as well.
+class Tsets final : public FixedDialog {
     Q_OBJECT
 
 public:
     explicit Tsets(QWidget* parent = nullptr);
 
-    int32_t Method() const override;
-    bool Growth() const override;
-    int32_t lvls() const override;
-    bool nextlevel() const override;
-    int32_t pieces() const override;
-    int32_t stb() const override;
-
-    void setVisible(bool visible) override;
+    void Load(const SetsState& state);
+    SetsState State() const;
 
 private:
-    void CenterOnScreen();
-
     // The controls, in tab order; each carries its name as object name.
     QPushButton* Button1 = nullptr;
-    RadioGroup* MethodGroup = nullptr;
-    QCheckBox* GrowthBox = nullptr;
-    SpinEdit* lvlsEdit = nullptr;
-    QCheckBox* nextlevelBox = nullptr;
-    SpinEdit* piecesEdit = nullptr;
-    RadioGroup* stbGroup = nullptr;
+    RadioGroup* Method = nullptr;
+    QCheckBox* Growth = nullptr;
+    SpinEdit* lvls = nullptr;
+    QCheckBox* nextlevel = nullptr;
+    SpinEdit* pieces = nullptr;
+    RadioGroup* stb = nullptr;
 };
 
 } // namespace kalvera

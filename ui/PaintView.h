@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/WindowLayout.h"
 #include "game/ViewCells.h"
 
 #include <QPixmap>
@@ -7,8 +8,6 @@
 class QPainter;
 
 namespace kalvera {
-
-inline constexpr int TileSize = 20;
 
 // Copies the 165 view tiles from the sheet, column by column, top to bottom: a straight
 // copy, no scaling or blending of the tiles themselves.

@@ -1,6 +1,7 @@
 #include "WindowStyle.h"
 
-#include "DialogFont.h"
+#include "core/WindowLayout.h"
+#include "widgets/DialogFont.h"
 
 #include <QPalette>
 #include <QWidget>
@@ -9,8 +10,10 @@ namespace kalvera {
 
 void ApplyWindowStyle(QWidget& window) {
     QPalette palette = window.palette();
-    palette.setColor(QPalette::Window, QColor(59, 59, 59));
-    palette.setColor(QPalette::WindowText, Qt::yellow);
+    palette.setColor(QPalette::Window,
+                     QColor(hoofdBackground.R, hoofdBackground.G, hoofdBackground.B));
+    palette.setColor(QPalette::WindowText,
+                     QColor(StatusTextColour.R, StatusTextColour.G, StatusTextColour.B));
     window.setPalette(palette);
     window.setAutoFillBackground(true);
     window.setFont(DialogFont(true));

@@ -22,7 +22,7 @@ constexpr int ViewWidth = ViewColumns * TileSize;
 constexpr int ViewHeight = BoardRows * TileSize;
 
 // The window the paint-event row draws into; made in main, once the application exists.
-Thoofd* window = nullptr;
+HoofdWindow* window = nullptr;
 
 // A game in play at the start of the benchmark: a piece in the view over a board of empty
 // cells, and the next-piece icon.
@@ -72,7 +72,7 @@ BENCHMARK(BM_ComposeView)->Name("ComposeView");
 void BM_PaintViewWindow(benchmark::State& st) {
     Playing();
     for (auto _ : st)
-        window->PaintView();
+        window->Core().FormPaint();
 }
 BENCHMARK(BM_PaintViewWindow)->Name("PaintView/window");
 
@@ -98,7 +98,7 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
-    auto hoofd = std::make_unique<kalvera::Thoofd>(kalvera::MakeUserStore());
+    auto hoofd = std::make_unique<kalvera::HoofdWindow>(kalvera::MakeUserStore());
     hoofd->show();
     QApplication::processEvents();
     kalvera::window = hoofd.get();

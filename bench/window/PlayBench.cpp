@@ -44,7 +44,7 @@ int main(int argc, char** argv) {
     PrepareApplication();
     ProbeApplication app(argc, argv);
     RealWindows windows;
-    Thoofd& hoofd = *windows.hoofd;
+    HoofdWindow& hoofd = *windows.hoofd;
     app.WatchView(&hoofd);
     hoofd.show();
     hoofd.activateWindow();

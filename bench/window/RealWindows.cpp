@@ -14,7 +14,7 @@ void PrepareApplication() {
 
 RealWindows::RealWindows(const std::function<void(const char*)>& mark) {
     QGuiApplication::setDesktopFileName("io.github.ulmstead.Kalvera");
-    hoofd = std::make_unique<Thoofd>(MakeUserStore());
+    hoofd = std::make_unique<HoofdWindow>(MakeUserStore());
     if (mark)
         mark("hoofd");
     dialogs = std::make_unique<GameDialogs>(*hoofd);

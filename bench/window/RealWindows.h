@@ -18,7 +18,7 @@ struct RealWindows {
     explicit RealWindows(const std::function<void(const char*)>& mark = {});
 
     // Declared in the order of making, so they go in the reverse, as locals of main would.
-    std::unique_ptr<Thoofd> hoofd;
+    std::unique_ptr<HoofdWindow> hoofd;
     std::unique_ptr<GameDialogs> dialogs;
 };
 

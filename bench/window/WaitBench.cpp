@@ -65,7 +65,7 @@ int main(int argc, char** argv) {
     PrepareApplication();
     ProbeApplication app(argc, argv);
     RealWindows windows;
-    Thoofd& hoofd = *windows.hoofd;
+    HoofdWindow& hoofd = *windows.hoofd;
     const GameState& state = hoofd.game().State;
     app.WatchView(&hoofd);
     app.WatchTimer("Timer1");
@@ -81,14 +81,15 @@ int main(int argc, char** argv) {
 
     Press(hoofd, Qt::Key_Return);
     Measure(app, "paused");
-    Press(hoofd, Qt::Key_Return);
 
+    // An open menu lets the game go on; paused under it, the window waits.
     Press(hoofd, Qt::Key_Escape);
     if (!Expect(RunUntil([] { return QApplication::activePopupWidget() != nullptr; }, 5000),
                 "menu open"))
         return 1;
     Measure(app, "menu");
     hoofd.PopupMenu()->hide();
+    Press(hoofd, Qt::Key_Return);
 
     // The settings dialog runs its own loop inside the key handler; measure from inside it.
     QTimer::singleShot(300, [&] {

@@ -3,14 +3,15 @@
 // as raw bytes for the viewer. Names show as the plain text they decode to, are stored cut at a
 // whole character, and nothing crashes while the dialogs paint them.
 #include "game/GameState.h"
-#include "scores/EnterHighScore.h"
-#include "scores/Kalvera3.h"
-#include "scores/Kalvera4.h"
 #include "tests/scores/Entries.h"
 #include "tests/scores/FakeStore.h"
+#include "ui/Kalvera1.h"
+#include "ui/Kalvera3.h"
+#include "ui/Kalvera4.h"
 
 #include <QApplication>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTimer>
@@ -20,6 +21,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <memory>
 #include <string>
 
 namespace kalvera {
@@ -45,7 +47,7 @@ public:
             if (!dialog || !dialog->isVisible())
                 return;
             if (dialog == Seths)
-                Seths->txt->setText(typed);
+                Seths->findChild<QLineEdit*>("txt")->setText(typed);
             Paint(*dialog);
             dialog->accept();
         });
@@ -61,7 +63,7 @@ QString Shown(const std::string& stored) {
 }
 
 QString ShownName(int row) {
-    const QTreeWidgetItem* item = Viewhs->lv->topLevelItem(row);
+    const QTreeWidgetItem* item = Viewhs->findChild<QTreeWidget*>("lv")->topLevelItem(row);
     return item ? item->text(1) : QString();
 }
 
@@ -82,25 +84,33 @@ void ShowStored(const QByteArray& bytes) {
     std::copy_n(bytes.begin(), std::min<std::size_t>(bytes.size(), HighScoreNameSize),
                 entry.name.begin());
     const Answers answers({});
-    ShowHighScores(table, *Viewhs);
-    Check(Viewhs->lv->topLevelItemCount() == static_cast<int>(HighScoreCount));
+    Viewhs->ShowHighScores(MakeHighScoreRows(table), -1);
+    Check(Viewhs->findChild<QTreeWidget*>("lv")->topLevelItemCount() ==
+          static_cast<int>(HighScoreCount));
     Check(ShownName(3) == Shown(EntryName(entry)));
 }
 
-// A name typed at the end of a qualifying game: recorded, saved and shown.
+// A name typed at the end of a qualifying game in the main window: recorded, saved and shown.
 void Enter(const QString& typed) {
-    HighScoreTable table = test::MakeTable("old", 1000);
-    test::FakeStore store;
-    GameState state;
+    auto owned = std::make_unique<test::FakeStore>();
+    test::FakeStore& store = *owned;
+    SaveHighScores(test::MakeTable("old", 1000), store);
+    HoofdWindow hoofd(std::move(owned));
+    hoofd.AttachDialogs(nullptr, Seths, Viewhs);
+    GameState& state = hoofd.game().State;
+    state.Running = true;
     state.Score = 5000;
+    hoofd.game().GameOver();
     {
         const Answers answers(typed);
-        EnterHighScore(state, table, store, *Seths, *Viewhs);
+        // The key after the game's end hands it over to the dialogs.
+        QKeyEvent key(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier);
+        QApplication::sendEvent(&hoofd, &key);
     }
-    const HighScoreEntry& entry = table.Entries[0];
+    const HighScoreEntry& entry = hoofd.Core().HighScores().Entries[0];
     const std::string stored = EntryName(entry);
     const QByteArray full = typed.toLocal8Bit();
-    Check(entry.score == 5000 && Seths->sl->text() == QStringLiteral("5000"));
+    Check(entry.score == 5000 && Seths->findChild<QLabel*>("sl")->text() == QStringLiteral("5000"));
     Check(stored.size() < HighScoreNameSize && full.startsWith(QByteArray::fromStdString(stored)));
     // A cut never splits a character of the typed text.
     if (ValidUtf8(full))

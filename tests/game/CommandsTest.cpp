@@ -1,5 +1,7 @@
 #include "TestSupport.h"
 
+#include "game/Pieces.h"
+
 #include <functional>
 #include <limits>
 

@@ -97,7 +97,7 @@ TEST(GameCycle, TickThatCannotFallLocksAcrossTheSeamAndBringsTheNextPiece) {
 
     rig.Play.Tick();
 
-    EXPECT_EQ(test::Picture(rig.State, 14), std::vector<std::string>{"@.......@@@"});
+    EXPECT_EQ(test::Picture(rig.State, 14), std::vector<std::string>{"I.......III"});
     for (const int32_t column : {0, 8, 9, 10})
         EXPECT_EQ(rig.State.Board.GetCell(column, 14), 3 + 2);
     EXPECT_EQ(rig.State.PieceType, 5);

@@ -73,38 +73,7 @@ struct Rig {
     }
 };
 
-// Picture characters: '.' empty (144), '#' solid grey (0), '<' and '>' the arrow blocks,
-// '=' a bridge block (16 .. 24), '@' any other solid code.
-inline uint8_t CodeOf(char ch) {
-    switch (ch) {
-    case '.':
-        return FirstEmptyCode;
-    case '<':
-        return 96;
-    case '>':
-        return 98;
-    case '=':
-        return 16;
-    default:
-        return 0;
-    }
-}
-
-inline char CharOf(uint8_t code) {
-    if (!IsSolid(code))
-        return '.';
-    if (code == 0)
-        return '#';
-    if (code == 96)
-        return '<';
-    if (code == 98)
-        return '>';
-    if (code >= 16 && code <= 24)
-        return '=';
-    return '@';
-}
-
-// Sets Width to the pictures' length and writes them as the board's bottom rows (the last
+// Sets Width to the pictures' length (in the picture alphabet of game/CellCodes.h) and writes them as the board's bottom rows (the last
 // picture is row 14); the rows above become empty.
 inline void DrawBoard(GameState& state, std::initializer_list<std::string_view> rows) {
     const auto width = static_cast<int32_t>(rows.begin()->size());
@@ -117,7 +86,7 @@ inline void DrawBoard(GameState& state, std::initializer_list<std::string_view> 
     int32_t r = top;
     for (const std::string_view row : rows) {
         for (int32_t c = 0; c < width; ++c)
-            state.Board.SetCell(c, r, CodeOf(row[static_cast<size_t>(c)]));
+            state.Board.SetCell(c, r, PictureCode(row[static_cast<size_t>(c)]));
         ++r;
     }
 }
@@ -128,7 +97,7 @@ inline std::vector<std::string> Picture(const GameState& state, int32_t first) {
     for (int32_t r = first; r < BoardRows; ++r) {
         std::string row;
         for (int32_t c = 0; c < state.Width; ++c)
-            row += CharOf(state.Board.GetCell(c, r));
+            row += PictureChar(state.Board.GetCell(c, r));
         rows.push_back(row);
     }
     return rows;

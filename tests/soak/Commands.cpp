@@ -1,44 +1,11 @@
 #include "Commands.h"
 
 namespace kalvera::soak {
-namespace {
 
-int32_t SettingValue(const PlainSettings& s, std::size_t index) {
-    const int32_t values[] = {s.MethodValue,    s.GrowthValue, s.lvlsValue,
-                              s.nextlevelValue, s.piecesValue, s.stbValue};
-    return values[index];
-}
-
-void SetSetting(PlainSettings& s, std::size_t index, int32_t value) {
-    switch (index) {
-    case 0:
-        s.MethodValue = value;
-        break;
-    case 1:
-        s.GrowthValue = value != 0;
-        break;
-    case 2:
-        s.lvlsValue = value;
-        break;
-    case 3:
-        s.nextlevelValue = value != 0;
-        break;
-    case 4:
-        s.piecesValue = value;
-        break;
-    default:
-        s.stbValue = value;
-        break;
-    }
-}
-
-} // namespace
-
-bool StartsNewGame(const Command& command, const Game& game) {
+bool StartsNewGame(const Command& command, const GameState& game) {
     switch (command.kind) {
     case Command::Kind::Key:
-        return command.a == KeyF2 ||
-               (command.a == KeySpace && !game.InPlay() && !game.State.Paused);
+        return command.a == KeyF2 || (command.a == KeySpace && !game.Running && !game.Paused);
     case Command::Kind::Menu:
         return command.a == 0;
     default:
@@ -46,25 +13,20 @@ bool StartsNewGame(const Command& command, const Game& game) {
     }
 }
 
-void Run(const Command& command, Game& game, PlainSettings& settings, GameWindow& window) {
+void Run(const Command& command, Headless& window) {
+    Thoofd& core = window.Core();
     switch (command.kind) {
     case Command::Kind::Key:
-        // Esc and F3 open windows the rules never see; every key repaints and refreshes.
-        FormKeyDown(game, command.a);
-        window.PaintView();
-        window.UpdateStatus();
+        core.FormKeyDown(command.a);
         break;
     case Command::Kind::Tick:
-        game.Tick();
+        core.Timer1Timer(true);
         break;
     case Command::Kind::Set:
-        SetSetting(settings, static_cast<std::size_t>(command.a), command.b);
+        SetSetting(core.Settings(), static_cast<std::size_t>(command.a), command.b);
         break;
     case Command::Kind::Menu:
-        if (command.a == 0)
-            game.NewGame();
-        else
-            game.TogglePause();
+        core.MenuClick(command.a == 0 ? MenuItem::Newgame1 : MenuItem::Pause1);
         break;
     }
 }
@@ -73,15 +35,15 @@ std::string ScriptLine(const Command& command) {
     switch (command.kind) {
     case Command::Kind::Key: {
         std::string_view name = "other";
-        for (const Key& key : Keys)
-            if (key.Code == command.a && key.Code != 0)
+        for (const KeyName& key : KeyNames)
+            if (key.Code == command.a)
                 name = key.Name;
         return "key " + std::string(name);
     }
     case Command::Kind::Tick:
         return "tick";
     case Command::Kind::Set:
-        return "set " + std::string(Settings[static_cast<std::size_t>(command.a)].Name) + " " +
+        return "set " + std::string(SettingNames[static_cast<std::size_t>(command.a)].Name) + " " +
                std::to_string(command.b);
     case Command::Kind::Menu:
         return command.a == 0 ? "menu newgame" : "menu pause";
@@ -89,10 +51,10 @@ std::string ScriptLine(const Command& command) {
     return {};
 }
 
-std::vector<std::string> SettingLines(const PlainSettings& settings) {
+std::vector<std::string> SettingLines(const SetsState& settings) {
     std::vector<std::string> lines;
-    for (std::size_t i = 0; i < Settings.size(); ++i)
-        lines.push_back("set " + std::string(Settings[i].Name) + " " +
+    for (std::size_t i = 0; i < SettingNames.size(); ++i)
+        lines.push_back("set " + std::string(SettingNames[i].Name) + " " +
                         std::to_string(SettingValue(settings, i)));
     return lines;
 }

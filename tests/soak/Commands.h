@@ -1,7 +1,8 @@
 #pragma once
 
+#include "Headless.h"
+
 #include "game/FormKeyDown.h"
-#include "game/Game.h"
 
 #include <array>
 #include <cstdint>
@@ -19,49 +20,34 @@ struct Command {
     int32_t b = 0; // the setting's value
 };
 
-// A key of the window's key table.
+// A key of the window's key table and how often a random command presses it.
 struct Key {
     int32_t Code;
-    std::string_view Name; // as kalvera-sim names it
-    int32_t Weight;        // how often a random command presses it
+    int32_t Weight;
 };
 // Key code 0 stands for every key the window does not act on.
 inline constexpr std::array<Key, 12> Keys{{
-    {KeyEnter, "enter", 4},
-    {KeyShift, "shift", 8},
-    {KeyCtrl, "ctrl", 8},
-    {KeyEsc, "esc", 2},
-    {KeySpace, "space", 8},
-    {KeyLeft, "left", 14},
-    {KeyUp, "up", 14},
-    {KeyRight, "right", 14},
-    {KeyDown, "down", 14},
-    {KeyF2, "f2", 1},
-    {KeyF3, "f3", 2},
-    {0, "other", 2},
-}};
-
-// A setting of the settings dialog, as kalvera-sim names it.
-struct Setting {
-    std::string_view Name;
-    SettingRange Range;
-};
-inline constexpr std::array<Setting, 6> Settings{{
-    {"Method", MethodRange},
-    {"Growth", GrowthRange},
-    {"lvls", lvlsRange},
-    {"nextlevel", nextlevelRange},
-    {"pieces", piecesRange},
-    {"stb", stbRange},
+    {KeyEnter, 4},
+    {KeyShift, 8},
+    {KeyCtrl, 8},
+    {KeyEsc, 2},
+    {KeySpace, 8},
+    {KeyLeft, 14},
+    {KeyUp, 14},
+    {KeyRight, 14},
+    {KeyDown, 14},
+    {KeyF2, 1},
+    {KeyF3, 2},
+    {0, 2},
 }};
 
 // Whether the command begins a new game in the state `game` is in before it.
-bool StartsNewGame(const Command& command, const Game& game);
-// Carries the command out as the window would.
-void Run(const Command& command, Game& game, PlainSettings& settings, GameWindow& window);
+bool StartsNewGame(const Command& command, const GameState& game);
+// Carries the command out as the window's front end would.
+void Run(const Command& command, Headless& window);
 // The command as a line of a kalvera-sim script.
 std::string ScriptLine(const Command& command);
 // The settings in force, as script lines.
-std::vector<std::string> SettingLines(const PlainSettings& settings);
+std::vector<std::string> SettingLines(const SetsState& settings);
 
 } // namespace kalvera::soak

@@ -1,5 +1,6 @@
 #include "Invariants.h"
 
+#include "game/CellCodes.h"
 #include "game/Pieces.h"
 
 #include <array>
@@ -10,11 +11,27 @@ namespace {
 
 using CodeRange = std::pair<uint8_t, uint8_t>;
 
+constexpr CodeRange Run(uint8_t first, int32_t count) {
+    return {first, static_cast<uint8_t>(first + count - 1)};
+}
+
 // Start-up grey, locked pieces, bridges, the two arrows, the game-over caption, empty cells.
-constexpr std::array<CodeRange, 7> BoardCodes{
-    {{0, 0}, {2, 8}, {16, 24}, {96, 96}, {98, 98}, {105, 111}, {144, 159}}};
+constexpr std::array<CodeRange, 7> BoardCodes{{
+    Run(GreyBlock, 1),
+    Run(FirstLockedBlock, PieceTypes),
+    Run(FirstBridge, BridgeVariants),
+    Run(LeftArrowBlock, 1),
+    Run(RightArrowBlock, 1),
+    Run(GameOverCaption, CaptionTiles),
+    Run(FirstEmptyCode, EmptyVariants),
+}};
 // What the view adds: the pause backdrop, next-piece icons, the falling piece, the pause caption.
-constexpr std::array<CodeRange, 4> ViewOnlyCodes{{{1, 1}, {9, 15}, {34, 40}, {137, 143}}};
+constexpr std::array<CodeRange, 4> ViewOnlyCodes{{
+    Run(PauseBackdrop, 1),
+    Run(FirstNextIcon, PieceTypes),
+    Run(FirstFallingBlock, PieceTypes),
+    Run(PauseCaption, CaptionTiles),
+}};
 
 template <std::size_t N> bool InRanges(uint8_t code, const std::array<CodeRange, N>& ranges) {
     for (const auto& [lo, hi] : ranges)
@@ -24,11 +41,12 @@ template <std::size_t N> bool InRanges(uint8_t code, const std::array<CodeRange,
 }
 
 bool IsCaption(uint8_t code) {
-    return code >= 105 && code <= 111;
+    return InRanges(code, std::array{Run(GameOverCaption, CaptionTiles)});
 }
 
 bool IsGrowthMark(uint8_t code) {
-    return (code >= 16 && code <= 24) || code == 96 || code == 98;
+    return InRanges(code, std::array{Run(FirstBridge, BridgeVariants)}) || code == LeftArrowBlock ||
+           code == RightArrowBlock;
 }
 
 std::string Cell(int32_t column, int32_t row, uint8_t code) {

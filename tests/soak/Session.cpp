@@ -14,10 +14,10 @@ int32_t SoakRandom::Random(int32_t n) {
     return v;
 }
 
-Session::Session(uint64_t seed)
-    : choose(seed), random(seed ^ 0x9E3779B97F4A7C15u), window(settings),
-      game(random, settings, window) {
-    window.Show(game.State);
+Session::Session(uint64_t seed) : choose(seed), random(seed ^ 0x9E3779B97F4A7C15u) {
+    // Every qualifying game is entered, so the table fills and reorders.
+    window.Name = "soak";
+    window.Painted = [this](const ViewCells& view) { shown.Painted(view, window.State()); };
 }
 
 int32_t Session::Uniform(int32_t lo, int32_t hi) {
@@ -39,8 +39,8 @@ void Session::PushKey(int32_t code, int32_t times) {
 }
 
 Command Session::RandomSetting() {
-    const auto index = static_cast<int32_t>(Uniform(0, Settings.size() - 1));
-    const SettingRange& range = Settings[static_cast<std::size_t>(index)].Range;
+    const auto index = static_cast<int32_t>(Uniform(0, SettingNames.size() - 1));
+    const SettingRange& range = SettingNames[static_cast<std::size_t>(index)].Range;
     // The bounds come up often: they are where ranges go wrong.
     const int32_t pick = Uniform(0, 4);
     const int32_t value = pick == 0   ? range.Minimum
@@ -51,7 +51,7 @@ Command Session::RandomSetting() {
 
 void Session::Plan() {
     planned = false;
-    if (style == Style::Player && game.State.PieceCount > pieceLimit)
+    if (style == Style::Player && State().PieceCount > pieceLimit)
         style = Style::Chaos; // let the long game end
     if (style == Style::Chaos || Chance(0.02))
         PlanChaos();
@@ -84,7 +84,7 @@ void Session::PlanChaos() {
 }
 
 void Session::PlanPlayer() {
-    const GameState& s = game.State;
+    const GameState& s = State();
     if (s.Paused) {
         // Look around the cylinder now and then before going on.
         if (Chance(0.5))
@@ -114,7 +114,7 @@ void Session::PlanPlayer() {
 }
 
 void Session::PlanPlacement() {
-    const GameState& s = game.State;
+    const GameState& s = State();
     const std::optional<Placement> target = BestPlacement(s);
     if (!target) {
         PushKey(KeyCtrl);
@@ -160,9 +160,9 @@ void Session::PlanPlacement() {
 }
 
 void Session::Count(bool newGame, int32_t piecesBefore) {
-    const GameState& s = game.State;
+    const GameState& s = State();
     figures.Commands += 1;
-    figures.GameOvers = window.GameOvers;
+    figures.GameOvers = shown.GameOvers;
     figures.Pieces += newGame ? s.PieceCount : s.PieceCount - piecesBefore;
     figures.WidestBoard = std::max(figures.WidestBoard, s.Width);
     figures.HighestLevel = std::max(figures.HighestLevel, s.Level);
@@ -171,7 +171,7 @@ void Session::Count(bool newGame, int32_t piecesBefore) {
 }
 
 std::string Session::Step() {
-    const bool stale = game.State.PieceCount != plannedPiece || figures.Games != plannedGame;
+    const bool stale = State().PieceCount != plannedPiece || figures.Games != plannedGame;
     if (planned && stale)
         pending.clear();
     if (pending.empty())
@@ -179,24 +179,29 @@ std::string Session::Step() {
     const Command command = pending.front();
     pending.pop_front();
 
-    const bool newGame = StartsNewGame(command, game);
+    const bool newGame = StartsNewGame(command, State());
     if (newGame) {
         figures.Games += 1;
         style = Chance(0.6) ? Style::Player : Style::Chaos;
         // Now and then a long game, so that the board grows wide.
         pieceLimit = Chance(0.1) ? Uniform(10000, 50000) : Uniform(50, 3000);
-        script.Restart(SettingLines(settings));
+        script.Restart(SettingLines(window.Core().Settings()));
     }
-    const int32_t piecesBefore = game.State.PieceCount;
+    const int32_t piecesBefore = State().PieceCount;
+    const bool wasRunning = State().Running;
     random.Drawn.clear();
-    Run(command, game, settings, window);
+    Run(command, window);
     lastLine = ScriptLine(command);
     script.Add(lastLine, random.Drawn);
+    if (wasRunning && !State().Running) {
+        shown.GameEnded(State());
+        shown.TableShown(window.Core().HighScores());
+    }
     Count(newGame, piecesBefore);
 
-    if (!window.Broken.empty())
-        return window.Broken;
-    return check.Check(game.State, newGame);
+    if (!shown.Broken.empty())
+        return shown.Broken;
+    return check.Check(State(), newGame);
 }
 
 } // namespace kalvera::soak

@@ -5,7 +5,7 @@
 #include "Script.h"
 #include "Window.h"
 
-#include "game/Game.h"
+#include "Headless.h"
 
 #include <cstdint>
 #include <deque>
@@ -49,7 +49,7 @@ public:
     std::string Step();
 
     const Figures& Totals() const { return figures; }
-    const GameState& State() const { return game.State; }
+    const GameState& State() const { return window.State(); }
     const std::string& LastCommand() const { return lastLine; }
     // A kalvera-sim script that replays the game in progress up to the last command.
     std::string ReplayScript() const { return script.Text(); }
@@ -72,9 +72,8 @@ private:
 
     std::mt19937_64 choose;
     SoakRandom random;
-    PlainSettings settings;
-    SoakWindow window;
-    Game game;
+    Headless window{random};
+    WindowCheck shown;
     InvariantCheck check;
     Script script;
     Figures figures;

@@ -1,8 +1,7 @@
 #pragma once
 
-#include "game/GameSettings.h"
 #include "game/GameState.h"
-#include "game/GameWindow.h"
+#include "game/ViewCells.h"
 #include "scores/HighScoreTable.h"
 
 #include <cstdint>
@@ -10,25 +9,21 @@
 
 namespace kalvera::soak {
 
-// The window as the rules see it: composes the view and the status line when asked, checks the
-// game-over caption, and keeps a high-score table of the games that end.
-class SoakWindow final : public GameWindow {
+// What the window shows, checked as it is shown: every painted view, the end of each game and
+// the high-score table the games leave behind.
+class WindowCheck {
 public:
-    explicit SoakWindow(const GameSettings& settings) : settings(settings) {}
-    // The game whose state the window shows; set once the game exists.
-    void Show(const GameState& shown) { state = &shown; }
-    void PaintView() override;
-    void UpdateStatus() override;
-    void EnterHighScore() override;
+    // A view the core painted for `state`.
+    void Painted(const ViewCells& view, const GameState& state);
+    // The command just run ended the game in `state`.
+    void GameEnded(const GameState& state);
+    void TableShown(const HighScoreTable& table);
 
     std::string Broken; // the first fault seen from inside a command
     int64_t GameOvers = 0;
 
 private:
-    const GameState* state = nullptr;
-    const GameSettings& settings;
-    HighScoreTable table;
-    std::string status;
+    void Fail(const std::string& fault);
 };
 
 } // namespace kalvera::soak

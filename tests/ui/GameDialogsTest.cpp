@@ -17,7 +17,7 @@ namespace kalvera {
 namespace {
 
 struct Windows {
-    Thoofd hoofd{MakeUserStore()};
+    HoofdWindow hoofd{MakeUserStore()};
     GameDialogs dialogs{hoofd};
 };
 
@@ -37,16 +37,16 @@ TEST(GameDialogs, AreMadeOnceTheFirstPaintIsDone) {
 TEST(GameDialogs, AreMadeBeforeEarlyInputIsHandled) {
     struct Case {
         const char* Name;
-        std::function<void(Thoofd&)> Send;
+        std::function<void(HoofdWindow&)> Send;
     };
     const Case cases[] = {
         {"key",
-         [](Thoofd& h) {
+         [](HoofdWindow& h) {
              QKeyEvent e(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier);
              QApplication::sendEvent(&h, &e);
          }},
         {"context menu",
-         [](Thoofd& h) {
+         [](HoofdWindow& h) {
              QContextMenuEvent e(QContextMenuEvent::Mouse, QPoint(5, 5), QPoint(5, 5));
              QApplication::sendEvent(&h, &e);
              h.PopupMenu()->hide();

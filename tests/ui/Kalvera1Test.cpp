@@ -1,14 +1,15 @@
 #include "ui/Kalvera1.h"
 #include "WidgetInput.h"
+#include "core/NoStore.h"
 #include "game/FormKeyDown.h"
 #include "game/StatusText.h"
 #include "game/ViewCells.h"
-#include "scores/HighScoreStore.h"
 #include "ui/Kalvera2.h"
 #include "ui/PaintView.h"
-#include "ui/RadioGroup.h"
+#include "widgets/RadioGroup.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QLabel>
 #include <QMenu>
@@ -17,17 +18,6 @@
 
 namespace kalvera {
 namespace {
-
-// A store with no key: the table starts empty and nothing is written anywhere.
-class NoStore final : public HighScoreStore {
-public:
-    bool OpenForReading() override { return false; }
-    bool OpenForWriting() override { return false; }
-    bool QueryValue(const char*, ValueType&, std::uint32_t&) override { return false; }
-    bool ReadBinary(const char*, std::vector<std::uint8_t>&) override { return false; }
-    bool WriteBinary(const char*, const std::uint8_t*, std::uint32_t) override { return false; }
-    void Close() override {}
-};
 
 class MainWindow : public testing::Test {
 protected:
@@ -47,7 +37,7 @@ protected:
     const GameState& State() { return hoofd.game().State; }
     QString Status() const { return hoofd.StatusPanel()->text(); }
 
-    Thoofd hoofd;
+    HoofdWindow hoofd;
     Tsets sets;
 };
 
@@ -111,8 +101,13 @@ TEST_F(MainWindow, ScrollsTheViewBeforeAGame) {
 TEST_F(MainWindow, AnyKeyRefreshesTheStatusInTheChosenFormat) {
     Press(Qt::Key_A);
     EXPECT_EQ(Status(), "Score:0 Lines:0 Width:11");
-    sets.findChild<RadioGroup*>("stb")->SetItemIndex(1);
-    EXPECT_EQ(Status(), "Score:0 Lines:0 Width:11") << "changes show at the next key";
+    // F3 shows the settings; the status format chosen there shows as the dialog closes.
+    QTimer::singleShot(0, &sets, [this] {
+        sets.findChild<RadioGroup*>("stb")->SetItemIndex(1);
+        sets.accept();
+    });
+    Press(Qt::Key_F3);
+    EXPECT_EQ(Status(), "[0,0,0,11,0]");
     Press(Qt::Key_F4);
     EXPECT_EQ(Status(), "[0,0,0,11,0]");
 }
@@ -129,28 +124,51 @@ TEST_F(MainWindow, EscOpensTheMenuAtTheClientOrigin) {
                                      "&View high scores...", "-", "E&xit"}));
 }
 
-TEST_F(MainWindow, TicksStandStillWhileTheSettingsAreOpen) {
+// The timer's own ticks: nothing while the settings are up, on while the menu is open.
+TEST_F(MainWindow, TicksStandStillWhileTheSettingsAreOpenButNotUnderTheMenu) {
     Press(Qt::Key_Space);
     ASSERT_TRUE(hoofd.IsActiveForTicks());
-    hoofd.Timer1Timer();
-    EXPECT_EQ(State().FallTicks, 1);
+    const QTimer* timer = &hoofd.Timer();
+    ASSERT_TRUE(timer->isActive());
+    const auto waitTicks = [] {
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < 100)
+            QApplication::processEvents(QEventLoop::AllEvents, 5);
+    };
 
-    int ticksInside = -1;
+    bool runningInside = true;
+    int32_t ticksInside = -1;
     QTimer::singleShot(0, &sets, [&] {
-        hoofd.Timer1Timer();
-        hoofd.Timer1Timer();
-        ticksInside = State().FallTicks;
+        const int32_t before = State().FallTicks;
+        waitTicks();
+        ticksInside = State().FallTicks - before;
+        runningInside = timer->isActive();
         sets.accept();
     });
     Press(Qt::Key_F3); // shows the dialog modally until the shot above closes it
-    EXPECT_EQ(ticksInside, 1);
-    ShowActive(hoofd);
-    hoofd.Timer1Timer();
-    EXPECT_EQ(State().FallTicks, 2);
+    EXPECT_EQ(ticksInside, 0);
+    EXPECT_FALSE(runningInside);
+    ASSERT_TRUE(ShowActive(hoofd));
+
+    Press(Qt::Key_Escape);
+    ASSERT_TRUE(hoofd.PopupMenu()->isVisible());
+    waitTicks();
+    EXPECT_TRUE(hoofd.IsActiveForTicks());
+    EXPECT_TRUE(timer->isActive());
 }
 
+TEST_F(MainWindow, IsAFixedFrameWithACloseBoxThatCannotBeMaximised) {
+    const Qt::WindowFlags flags = hoofd.windowFlags();
+    EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
+    EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
+    EXPECT_EQ(flags & Qt::WindowType_Mask, Qt::Window) << "kept on the taskbar";
+    EXPECT_EQ(hoofd.minimumSize(), hoofd.maximumSize());
+}
+
+
 // Every 20 x 20 cell of the window must be the sheet's tile for what the rules composed.
-void ExpectViewPainted(Thoofd& hoofd) {
+void ExpectViewPainted(HoofdWindow& hoofd) {
     const QImage shot = hoofd.grab().toImage().convertToFormat(QImage::Format_RGB32);
     const QImage sheet = QImage(":/tiles.png").convertToFormat(QImage::Format_RGB32);
     ASSERT_FALSE(sheet.isNull());

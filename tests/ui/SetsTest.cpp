@@ -1,7 +1,7 @@
 #include "WidgetInput.h"
 #include "ui/Kalvera2.h"
-#include "ui/RadioGroup.h"
-#include "ui/SpinEdit.h"
+#include "widgets/RadioGroup.h"
+#include "widgets/SpinEdit.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -61,7 +61,7 @@ bool CaptionFits(const QAbstractButton* button) {
 
 TEST(SetsTest, StartsWithTheDefaults) {
     const Tsets dialog;
-    const GameSettings& settings = dialog;
+    const SetsState settings = dialog.State();
     EXPECT_EQ(settings.Method(), 0);
     EXPECT_TRUE(settings.Growth());
     EXPECT_EQ(settings.lvls(), 10);
@@ -152,7 +152,7 @@ TEST(SetsTest, ReadsTheControlsLive) {
     Control(dialog, "lvls")->setFocus();
     TypeText("25");
 
-    const GameSettings& settings = dialog;
+    const SetsState settings = dialog.State();
     EXPECT_EQ(settings.Method(), 1);
     EXPECT_FALSE(settings.Growth());
     EXPECT_EQ(settings.lvls(), 25);
@@ -199,11 +199,20 @@ TEST(SetsTest, ClosingKeepsTheControls) {
         });
         EXPECT_EQ(dialog.exec(), c.result);
         EXPECT_FALSE(dialog.isVisible());
-        EXPECT_EQ(dialog.Method(), 1);
-        EXPECT_EQ(dialog.pieces(), 1000);
-        EXPECT_EQ(dialog.lvls(), 5);
+        EXPECT_EQ(dialog.State().Method(), 1);
+        EXPECT_EQ(dialog.State().pieces(), 1000);
+        EXPECT_EQ(dialog.State().lvls(), 5);
         EXPECT_EQ(Caption(Control(dialog, "lvls")), "5");
     }
+}
+
+// No Cancel button: Esc leaves the dialog up.
+TEST(SetsTest, EscDoesNotClose) {
+    Tsets dialog;
+    ASSERT_TRUE(ShowActive(dialog));
+    Control(dialog, "lvls")->setFocus();
+    PressKey(Qt::Key_Escape);
+    EXPECT_TRUE(dialog.isVisible());
 }
 
 TEST(SetsTest, ShowsCentredOnTheScreen) {

@@ -1,4 +1,4 @@
-#include "ui/SpinEdit.h"
+#include "widgets/SpinEdit.h"
 #include "WidgetInput.h"
 
 #include <QLineEdit>
@@ -27,7 +27,7 @@ protected:
     }
 
     QWidget window;
-    SpinEdit* edit = new SpinEdit(5, 1000, 100, &window);
+    SpinEdit* edit = new SpinEdit(piecesRange, &window);
     QLineEdit* other = new QLineEdit(&window);
 };
 

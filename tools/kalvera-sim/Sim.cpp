@@ -1,9 +1,8 @@
 #include "Sim.h"
 
-#include "game/FormKeyDown.h"
-#include "game/Game.h"
-#include "game/StatusText.h"
-#include "game/ViewCells.h"
+#include "Headless.h"
+
+#include "game/CellCodes.h"
 
 #include <algorithm>
 #include <charconv>
@@ -40,33 +39,6 @@ public:
         Draws += 1;
         return static_cast<int32_t>(v % n);
     }
-};
-
-class SimWindow final : public GameWindow {
-public:
-    SimWindow(const GameState& state, const GameSettings& settings)
-        : state(state), settings(settings) {}
-
-    std::string Status = InitialCaption;
-    std::vector<int32_t> Offers;
-
-    void PaintView() override {}
-    void UpdateStatus() override { Status = StatusText(state, settings.stb()); }
-    void EnterHighScore() override { Offers.push_back(state.Score); }
-
-private:
-    const GameState& state;
-    const GameSettings& settings;
-};
-
-struct KeyName {
-    std::string_view Name;
-    int32_t Code;
-};
-constexpr KeyName KeyNames[] = {
-    {"enter", KeyEnter}, {"shift", KeyShift}, {"ctrl", KeyCtrl}, {"esc", KeyEsc},
-    {"space", KeySpace}, {"left", KeyLeft},   {"up", KeyUp},     {"right", KeyRight},
-    {"down", KeyDown},   {"f2", KeyF2},       {"f3", KeyF3},     {"other", 0},
 };
 
 int64_t ParseInteger(const std::string& word, int64_t lo, int64_t hi) {
@@ -110,6 +82,18 @@ std::string JsonString(const std::string& s) {
     return out + "\"";
 }
 
+// Cells stored column by column, `columns` wide, as one picture string per row.
+void JsonPictures(std::ostream& out, const std::vector<uint8_t>& cells, int32_t columns) {
+    out << '[';
+    for (int32_t r = 0; r < BoardRows; ++r) {
+        std::string row;
+        for (int32_t c = 0; c < columns; ++c)
+            row += PictureChar(cells[static_cast<std::size_t>(c * BoardRows + r)]);
+        out << (r ? "," : "") << JsonString(row);
+    }
+    out << ']';
+}
+
 template <typename Range> void JsonArray(std::ostream& out, const Range& values) {
     out << '[';
     bool first = true;
@@ -124,8 +108,6 @@ template <typename Range> void JsonArray(std::ostream& out, const Range& values)
 
 class Sim {
 public:
-    Sim() : window(game.State, settings) {}
-
     void Run(const std::vector<std::string>& w, std::ostream& out) {
         const std::string& cmd = w[0];
         if (cmd == "random")
@@ -161,13 +143,10 @@ private:
     void Key(const std::vector<std::string>& w) {
         Arity(w, 2, 2);
         for (const KeyName& k : KeyNames) {
-            if (k.Name != w[1])
-                continue;
-            // The driver opens no menu or dialog; the window's own keys only refresh.
-            FormKeyDown(game, k.Code);
-            window.PaintView();
-            window.UpdateStatus();
-            return;
+            if (k.Name == w[1]) {
+                window.Core().FormKeyDown(k.Code);
+                return;
+            }
         }
         throw ScriptError("unknown key: " + w[1]);
     }
@@ -176,44 +155,34 @@ private:
         Arity(w, 1, 2);
         const int64_t n = w.size() == 2 ? ParseInteger(w[1], 0, INT32_MAX) : 1;
         for (int64_t i = 0; i < n; ++i)
-            game.Tick();
+            window.Core().Timer1Timer(true);
     }
 
     void Set(const std::vector<std::string>& w) {
         Arity(w, 3, 3);
-        const auto value = [&](const SettingRange& range) {
-            return Clamp(static_cast<int32_t>(ParseClamped(w[2], INT32_MIN, INT32_MAX)), range);
-        };
-        const std::string& name = w[1];
-        if (name == "Method")
-            settings.MethodValue = value(MethodRange);
-        else if (name == "Growth")
-            settings.GrowthValue = value(GrowthRange) != 0;
-        else if (name == "lvls")
-            settings.lvlsValue = value(lvlsRange);
-        else if (name == "pieces")
-            settings.piecesValue = value(piecesRange);
-        else if (name == "nextlevel")
-            settings.nextlevelValue = value(nextlevelRange) != 0;
-        else if (name == "stb")
-            settings.stbValue = value(stbRange);
-        else
-            throw ScriptError("unknown setting: " + name);
+        for (std::size_t i = 0; i < SettingNames.size(); ++i) {
+            if (SettingNames[i].Name == w[1]) {
+                const int64_t value = ParseClamped(w[2], INT32_MIN, INT32_MAX);
+                SetSetting(window.Core().Settings(), i, static_cast<int32_t>(value));
+                return;
+            }
+        }
+        throw ScriptError("unknown setting: " + w[1]);
     }
 
     void Menu(const std::vector<std::string>& w) {
         Arity(w, 2, 2);
         if (w[1] == "newgame")
-            game.NewGame();
+            window.Core().MenuClick(MenuItem::Newgame1);
         else if (w[1] == "pause")
-            game.TogglePause();
+            window.Core().MenuClick(MenuItem::Pause1);
         else
             throw ScriptError("unknown menu item: " + w[1]);
     }
 
     void Dump(const std::vector<std::string>& w, std::ostream& out) {
         Arity(w, 1, 1);
-        const GameState& s = game.State;
+        const GameState& s = window.State();
         out << "{\"Running\":" << (s.Running ? "true" : "false")
             << ",\"Paused\":" << (s.Paused ? "true" : "false");
         const std::pair<const char*, int32_t> fields[] = {
@@ -228,16 +197,20 @@ private:
         out << ",\"Board\":";
         JsonArray(out, s.Board.Bytes());
         out << ",\"View\":";
-        JsonArray(out, ComposeView(s));
+        JsonArray(out, window.Core().View());
+        // The same cells as pictures, row by row, for scripts to compare.
+        out << ",\"BoardRows\":";
+        JsonPictures(out, s.Board.Bytes(), s.Width);
+        out << ",\"ViewRows\":";
+        const ViewCells view = window.Core().View();
+        JsonPictures(out, std::vector<uint8_t>(view.begin(), view.end()), ViewColumns);
         out << ",\"Status\":" << JsonString(window.Status) << ",\"Offers\":";
         JsonArray(out, window.Offers);
         out << ",\"Draws\":" << random.Draws << "}\n";
     }
 
     QueuedRandom random;
-    PlainSettings settings;
-    Game game{random, settings, window};
-    SimWindow window;
+    Headless window{random};
 };
 
 std::vector<std::string> Words(const std::string& line) {
@@ -248,24 +221,81 @@ std::vector<std::string> Words(const std::string& line) {
     return words;
 }
 
+// The longest line a script may have; anything longer is no script this driver wrote.
+constexpr std::size_t MaxLineBytes = 1 << 20;
+
+// Reads one line without its end into `line`; false at the end of input. A line longer than
+// the limit is read no further than that.
+bool ReadLine(std::istream& in, std::string& line, bool& tooLong) {
+    line.clear();
+    tooLong = false;
+    std::streambuf& buffer = *in.rdbuf();
+    for (;;) {
+        const auto ch = buffer.sbumpc();
+        if (ch == std::char_traits<char>::eof())
+            return !line.empty();
+        if (ch == '\n')
+            return true;
+        if (line.size() == MaxLineBytes) {
+            tooLong = true;
+            return true;
+        }
+        line += static_cast<char>(ch);
+    }
+}
+
+// Control bytes of the input, shown in a message as \xNN so they cannot act on the terminal
+// that shows it; a backslash doubles so the escapes stay unambiguous.
+std::string Escaped(std::string_view text) {
+    static constexpr char Hex[] = "0123456789abcdef";
+    std::string out;
+    for (const char ch : text) {
+        const auto byte = static_cast<unsigned char>(ch);
+        if (byte < 0x20 || byte == 0x7f) {
+            out += "\\x";
+            out += Hex[byte >> 4];
+            out += Hex[byte & 0xf];
+        } else if (ch == '\\') {
+            out += "\\\\";
+        } else {
+            out += ch;
+        }
+    }
+    return out;
+}
+
 } // namespace
 
 int RunSim(std::istream& in, std::ostream& out, std::ostream& err) {
-    Sim sim;
-    std::string line;
-    for (int64_t number = 1; std::getline(in, line); ++number) {
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
-        const std::vector<std::string> words = Words(line);
-        if (words.empty() || words[0][0] == '#')
-            continue;
-        try {
-            sim.Run(words, out);
-        } catch (const ScriptError& e) {
-            out.flush();
-            err << "kalvera-sim: line " << number << ": " << e.what() << '\n';
-            return 2;
+    int64_t number = 0;
+    const auto fail = [&](std::string_view message) {
+        out.flush();
+        err << "kalvera-sim: line " << number << ": " << Escaped(message) << '\n';
+        return 2;
+    };
+    try {
+        Sim sim;
+        std::string line;
+        bool tooLong = false;
+        while (ReadLine(in, line, tooLong)) {
+            ++number;
+            if (tooLong)
+                return fail("line too long");
+            if (!line.empty() && line.back() == '\r')
+                line.pop_back();
+            const std::vector<std::string> words = Words(line);
+            if (words.empty() || words[0][0] == '#')
+                continue;
+            try {
+                sim.Run(words, out);
+            } catch (const ScriptError& e) {
+                return fail(e.what());
+            }
         }
+    } catch (const std::bad_alloc&) {
+        out.flush();
+        err << "kalvera-sim: out of memory\n";
+        return 2;
     }
     out.flush();
     return 0;

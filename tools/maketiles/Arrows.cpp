@@ -26,7 +26,7 @@ QPainterPath RightArrow() {
 
 void DrawArrowBlock(QImage& image, QPoint origin, int32_t degrees) {
     DrawStone(image, QRect(origin, QSize(TileSize, TileSize)), SignStone, BlockLook,
-              static_cast<uint32_t>(96 + degrees));
+              static_cast<uint32_t>(LeftArrowBlock + degrees));
     const qreal centre = TileSize / 2.0;
     QTransform turn;
     turn.translate(centre, centre).rotate(-degrees).translate(-centre, -centre);

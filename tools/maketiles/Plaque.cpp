@@ -2,6 +2,7 @@
 
 #include "Palette.h"
 #include "Stone.h"
+#include "game/CellCodes.h"
 
 #include <cmath>
 
@@ -39,7 +40,7 @@ QPainterPath TextOutline(const QString& text, QRawFont& font, qreal pixelSize) {
 
 void DrawPlaque(QImage& image, QRect area, const QString& text, const QRawFont& font,
                 qreal inkHeight) {
-    DrawStone(image, area, SignStone, BlockLook, 105);
+    DrawStone(image, area, SignStone, BlockLook, GameOverCaption);
 
     QRawFont sized = font;
     const qreal room = area.width() - 2 * EndMargin;

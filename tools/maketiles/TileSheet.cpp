@@ -17,15 +17,14 @@ namespace kalvera {
 namespace {
 
 // First tile of each group on the sheet.
-constexpr int32_t FirstBlock = 0;
-constexpr int32_t FirstIcon = 9;
-constexpr int32_t FirstDarkBlock = 16;
-constexpr int32_t FirstBrightBlock = 34;
-constexpr int32_t FirstArrow = 96;
-constexpr int32_t GameOverTile = 105;
-constexpr int32_t PausedTile = 137;
-constexpr int32_t FirstGranite = 144;
-constexpr int32_t CaptionTiles = 7;
+constexpr int32_t FirstBlock = GreyBlock;
+constexpr int32_t FirstIcon = FirstNextIcon;
+constexpr int32_t FirstDarkBlock = FirstBridge;
+constexpr int32_t FirstBrightBlock = FirstFallingBlock;
+constexpr int32_t FirstArrow = LeftArrowBlock;
+constexpr int32_t GameOverTile = GameOverCaption;
+constexpr int32_t PausedTile = PauseCaption;
+constexpr int32_t FirstGranite = FirstEmptyCode;
 
 // Arrows 96 ... 103: left, up, right, down, then the four diagonals.
 constexpr std::array<int32_t, 8> ArrowAngles{180, 90, 0, 270, 135, 45, 315, 225};

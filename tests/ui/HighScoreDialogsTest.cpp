@@ -1,12 +1,10 @@
-#include "Entries.h"
-#include "FakeStore.h"
-#include "ModalScript.h"
-
-#include "game/GameState.h"
-#include "scores/EnterHighScore.h"
-#include "scores/Kalvera3.h"
-#include "scores/Kalvera4.h"
-#include "ui/DialogFont.h"
+#include "tests/scores/Entries.h"
+#include "tests/scores/FakeStore.h"
+#include "tests/scores/ModalScript.h"
+#include "ui/Kalvera1.h"
+#include "ui/Kalvera3.h"
+#include "ui/Kalvera4.h"
+#include "widgets/DialogFont.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -44,7 +42,7 @@ const Answer CloseBox = [](QDialog& dialog) { dialog.close(); };
 // Types `name` into the name box, over what it held, then closes the dialog by `then`.
 Answer Type(const QString& name, Answer then) {
     return [name, then](QDialog& dialog) {
-        dynamic_cast<Tseths&>(dialog).txt->setText(name);
+        dialog.findChild<QLineEdit*>("txt")->setText(name);
         then(dialog);
     };
 }
@@ -65,28 +63,46 @@ QStringList RowOf(int position, const QString& name, const HighScoreEntry& entry
             QString::number(entry.pieces)};
 }
 
+// The main window over a stored table, with its two high-score dialogs.
 class HighScoreDialogs : public testing::Test {
 protected:
     HighScoreDialogs() {
+        hoofd.AttachDialogs(nullptr, &seths, &viewhs);
+        store.Writes.clear();
+    }
+
+    // Ends a game at `score`; the next key hands it over to the dialogs.
+    void Play(int32_t score, std::vector<Answer> answers, std::vector<std::string> shown) {
+        GameState& state = hoofd.game().State;
+        state.Running = true;
+        state.Score = score;
         state.Width = 12;
         state.Level = 3;
         state.Lines = 25;
         state.PieceCount = 300;
-    }
-
-    void Play(int32_t score, std::vector<Answer> answers, std::vector<std::string> shown) {
-        state.Score = score;
+        hoofd.game().GameOver();
         test::ModalScript script(std::move(answers));
-        EnterHighScore(state, table, store, seths, viewhs);
+        QKeyEvent key(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier);
+        QApplication::sendEvent(&hoofd, &key);
         EXPECT_EQ(script.Shown, shown);
     }
 
-    Tseths seths;
-    Tviewhs viewhs;
-    test::FakeStore store;
+    static std::unique_ptr<test::FakeStore> StoreOf(const HighScoreTable& table) {
+        auto store = std::make_unique<test::FakeStore>();
+        SaveHighScores(table, *store);
+        return store;
+    }
+
+    QTreeWidget& lv() { return *viewhs.findChild<QTreeWidget*>("lv"); }
+    QString sl() { return seths.findChild<QLabel*>("sl")->text(); }
+
     const HighScoreTable before = test::MakeTable("old", 1000); // scores 1000, 900 .. 100
-    HighScoreTable table = before;
-    GameState state;
+    std::unique_ptr<test::FakeStore> owned = StoreOf(before);
+    test::FakeStore& store = *owned;
+    HoofdWindow hoofd{std::move(owned)};
+    const HighScoreTable& table = hoofd.Core().HighScores();
+    Tseths seths{&hoofd};
+    Tviewhs viewhs{&hoofd};
 };
 
 struct GameEnd {
@@ -152,10 +168,10 @@ TEST_P(EnterHighScoreAtGameEnd, RecordsOnlyAnEntryConfirmedWithOk) {
             EXPECT_TRUE(test::SameBytes(table.Entries[i], before.Entries[i])) << "entry " << i;
         }
         EXPECT_TRUE(store.Writes.empty());
-        EXPECT_EQ(viewhs.lv->topLevelItemCount(), 0);
+        EXPECT_EQ(lv().topLevelItemCount(), 0);
         return;
     }
-    EXPECT_EQ(seths.sl->text(), QString::number(end.score));
+    EXPECT_EQ(sl(), QString::number(end.score));
 
     // The new entry at its place, those below it one down, the old tenth gone.
     const auto place = static_cast<std::size_t>(end.place);
@@ -179,13 +195,16 @@ TEST_P(EnterHighScoreAtGameEnd, RecordsOnlyAnEntryConfirmedWithOk) {
         EXPECT_TRUE(test::SameBytes(stored.Entries[i], table.Entries[i])) << "stored " << i;
     }
 
-    ASSERT_EQ(viewhs.lv->topLevelItemCount(), static_cast<int>(HighScoreCount));
+    ASSERT_EQ(lv().topLevelItemCount(), static_cast<int>(HighScoreCount));
     for (std::size_t i = 0; i < HighScoreCount; ++i) {
         const QString name = QString::fromStdString(EntryName(table.Entries[i]));
-        EXPECT_EQ(Row(*viewhs.lv, static_cast<int>(i)),
+        EXPECT_EQ(Row(lv(), static_cast<int>(i)),
                   RowOf(static_cast<int>(i) + 1, name, table.Entries[i]))
             << "row " << i;
     }
+    // The player sees where the new entry landed.
+    EXPECT_EQ(lv().currentItem(), lv().topLevelItem(end.place));
+    EXPECT_EQ(lv().selectedItems(), QList<QTreeWidgetItem*>{lv().topLevelItem(end.place)});
 }
 
 INSTANTIATE_TEST_SUITE_P(HighScoreDialogs, EnterHighScoreAtGameEnd, testing::ValuesIn(GameEnds),
@@ -196,7 +215,7 @@ TEST_F(HighScoreDialogs, NameBoxKeepsTheLastNameForTheNextGame) {
     QString second;
     const auto keep = [](QString& seen) {
         return [&seen](QDialog& dialog) {
-            seen = dynamic_cast<Tseths&>(dialog).txt->text();
+            seen = dialog.findChild<QLineEdit*>("txt")->text();
             Click("Button1")(dialog);
         };
     };
@@ -240,13 +259,13 @@ TEST_P(ShowHighScoresName, ShowsAsPlainText) {
     HighScoreTable shown;
     std::memcpy(shown.Entries[2].name.data(), GetParam().bytes.data(), GetParam().bytes.size());
     test::ModalScript script({Click("Button1")});
-    ShowHighScores(shown, viewhs);
+    viewhs.ShowHighScores(MakeHighScoreRows(shown), -1);
     EXPECT_EQ(script.Shown, std::vector<std::string>{"viewhs"});
 
-    ASSERT_EQ(viewhs.lv->topLevelItemCount(), static_cast<int>(HighScoreCount));
-    EXPECT_EQ(Row(*viewhs.lv, 2), RowOf(3, GetParam().shown, shown.Entries[2]));
+    ASSERT_EQ(lv().topLevelItemCount(), static_cast<int>(HighScoreCount));
+    EXPECT_EQ(Row(lv(), 2), RowOf(3, GetParam().shown, shown.Entries[2]));
     // Entries never filled are listed all the same.
-    EXPECT_EQ(Row(*viewhs.lv, 9), RowOf(10, QString(), shown.Entries[9]));
+    EXPECT_EQ(Row(lv(), 9), RowOf(10, QString(), shown.Entries[9]));
 }
 
 INSTANTIATE_TEST_SUITE_P(HighScoreDialogs, ShowHighScoresName, testing::ValuesIn(StoredNames),
@@ -299,11 +318,14 @@ TEST_F(HighScoreDialogs, ControlsAreWhereTheyBelong) {
         EXPECT_EQ(widget->property("text").toString(), control.text) << control.name;
         EXPECT_TRUE(dialog.rect().contains(widget->geometry())) << control.name;
     }
-    EXPECT_EQ(seths.Label1->textFormat(), Qt::PlainText);
-    EXPECT_EQ(seths.sl->textFormat(), Qt::PlainText);
-    EXPECT_TRUE(seths.Button1->isDefault());
-    EXPECT_FALSE(seths.Button2->isDefault());
-    EXPECT_TRUE(viewhs.Button1->isDefault());
+    const auto button = [](QDialog& dialog, const char* name) {
+        return dialog.findChild<QPushButton*>(name);
+    };
+    EXPECT_EQ(seths.findChild<QLabel*>("Label1")->textFormat(), Qt::PlainText);
+    EXPECT_EQ(seths.findChild<QLabel*>("sl")->textFormat(), Qt::PlainText);
+    EXPECT_TRUE(button(seths, "Button1")->isDefault());
+    EXPECT_FALSE(button(seths, "Button2")->isDefault());
+    EXPECT_TRUE(button(viewhs, "Button1")->isDefault());
 
     const ListColumn columns[] = {
         {"Position", 20, Qt::AlignLeft}, {"Name", 200, Qt::AlignLeft},
@@ -311,8 +333,9 @@ TEST_F(HighScoreDialogs, ControlsAreWhereTheyBelong) {
         {"Level", 50, Qt::AlignRight},   {"Lines", 50, Qt::AlignRight},
         {"Pieces", 50, Qt::AlignRight},
     };
-    QTreeWidget& lv = *viewhs.lv;
-    viewhs.AddRow({"1", "a", "2", "3", "4", "5", "6"});
+    QTreeWidget& lv = this->lv();
+    test::ModalScript script({Click("Button1")});
+    viewhs.ShowHighScores(MakeHighScoreRows(before), -1);
     ASSERT_EQ(lv.columnCount(), 7);
     for (int i = 0; i < 7; ++i) {
         const ListColumn& column = columns[i];
@@ -325,6 +348,8 @@ TEST_F(HighScoreDialogs, ControlsAreWhereTheyBelong) {
         EXPECT_EQ(horizontal(lv.topLevelItem(0)->textAlignment(i)), column.alignment);
         EXPECT_FALSE(lv.topLevelItem(0)->flags() & Qt::ItemIsEditable);
     }
+    // Opened from the menu, no row is selected.
+    EXPECT_TRUE(lv.selectedItems().isEmpty());
     EXPECT_FALSE(lv.rootIsDecorated());
     EXPECT_FALSE(lv.isSortingEnabled());
     EXPECT_EQ(lv.editTriggers(), QAbstractItemView::NoEditTriggers);
@@ -339,14 +364,26 @@ TEST_F(HighScoreDialogs, ShowInTheMiddleOfTheScreen) {
         QPoint centre;
         QPoint screenCentre;
         test::ModalScript script({[&](QDialog& shown) {
-            centre = shown.frameGeometry().center();
-            screenCentre = shown.screen()->availableGeometry().center();
+            centre = shown.geometry().center();
+            screenCentre = shown.screen()->geometry().center();
             shown.reject();
         }});
         dialog->exec();
         EXPECT_LE((centre - screenCentre).manhattanLength(), 2)
             << dialog->objectName().toStdString();
     }
+}
+
+// Only the name dialog has a Cancel button; Esc closes nothing else.
+TEST_F(HighScoreDialogs, EscClosesOnlyTheNameDialog) {
+    bool open = false;
+    test::ModalScript script({[&open](QDialog& dialog) {
+        Press(Qt::Key_Escape)(dialog);
+        open = dialog.isVisible();
+        Click("Button1")(dialog);
+    }});
+    viewhs.ShowHighScores(MakeHighScoreRows(before), -1);
+    EXPECT_TRUE(open);
 }
 
 } // namespace

@@ -12,7 +12,7 @@ constexpr int SideMargins = 10; // left and right together
 RadioGroup::RadioGroup(const QString& caption, const QStringList& items, QWidget* parent)
     : QGroupBox(caption, parent) {
     for (int32_t i = 0; i < items.size(); ++i) {
-        Buttons.addButton(new QRadioButton(items[i], this), i);
+        buttons.addButton(new QRadioButton(items[i], this), i);
     }
 }
 
@@ -23,15 +23,15 @@ void RadioGroup::SetItemIndex(int32_t index) {
 }
 
 QRadioButton* RadioGroup::Item(int32_t index) const {
-    return static_cast<QRadioButton*>(Buttons.button(index));
+    return static_cast<QRadioButton*>(buttons.button(index));
 }
 
 void RadioGroup::resizeEvent(QResizeEvent* event) {
     QGroupBox::resizeEvent(event);
-    ArrangeButtons();
+    Arrangebuttons();
 }
 
-void RadioGroup::ArrangeButtons() {
+void RadioGroup::Arrangebuttons() {
     const int32_t count = Count();
     if (count == 0) {
         return;

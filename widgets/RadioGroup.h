@@ -19,10 +19,10 @@ public:
     RadioGroup(const QString& caption, const QStringList& items, QWidget* parent = nullptr);
 
     // Index of the selected item, -1 while none is.
-    int32_t ItemIndex() const { return Buttons.checkedId(); }
+    int32_t ItemIndex() const { return buttons.checkedId(); }
     void SetItemIndex(int32_t index);
 
-    int32_t Count() const { return static_cast<int32_t>(Buttons.buttons().size()); }
+    int32_t Count() const { return static_cast<int32_t>(buttons.buttons().size()); }
     QRadioButton* Item(int32_t index) const;
 
 protected:
@@ -30,9 +30,9 @@ protected:
 
 private:
     // Shares the room below the caption evenly among the items.
-    void ArrangeButtons();
+    void Arrangebuttons();
 
-    QButtonGroup Buttons;
+    QButtonGroup buttons;
 };
 
 } // namespace kalvera

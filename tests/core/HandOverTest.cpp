@@ -1,0 +1,156 @@
+#include "RecordingFrontend.h"
+
+#include "scores/Entries.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace kalvera::test {
+namespace {
+
+using Calls = std::vector<std::string>;
+
+// Scores 700 .. 100 and then 60 .. 0 below: a game ending at 66 takes place 7.
+HighScoreTable StoredTable() {
+    HighScoreTable table = MakeTable("old", 700);
+    table.Entries[7] = MakeEntry("low", 7, 60);
+    table.Entries[8] = MakeEntry("low", 8, 30);
+    table.Entries[9] = MakeEntry("low", 9, 0);
+    return table;
+}
+
+void Store(FakeStore& store, const HighScoreTable& table) {
+    store.OpenForWriting();
+    SaveHighScores(table, store);
+}
+
+HighScoreTable Reloaded(FakeStore& store) {
+    HighScoreTable table;
+    LoadHighScores(table, store);
+    return table;
+}
+
+// The end of a game ended by a Ctrl drop, whose bonus of 11 is not part of the score offered
+// or stored. The player sees the game-over caption painted, then the name dialog, then the
+// table with the new row selected, then the key's own repaint and status.
+TEST(HandOver, RecordsOnlyAQualifyingScoreConfirmedWithOk) {
+    struct Case {
+        const char* What;
+        int32_t Lowest;                  // the stored table's tenth score
+        std::vector<NameAnswer> Answers; // Cancel and the close box both answer not-Ok
+        Calls Dialogs;
+        bool Recorded;
+    };
+    const Case cases[] = {
+        {"Ok", 0, {{true, "Ann"}}, {"ask 66 ", "table 7"}, true},
+        {"Ok with an empty name", 0, {{true, ""}}, {"ask 66 ", "table 7"}, true},
+        {"Cancel or the close box", 0, {{false, "Ann"}}, {"ask 66 "}, false},
+        {"a score equal to the tenth", 66, {}, {}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.What);
+        CoreRig rig;
+        HighScoreTable stored = StoredTable();
+        stored.Entries[9].score = c.Lowest;
+        Store(rig.Store, stored);
+        rig.Front.Names = c.Answers;
+        rig.Start();
+        rig.Store.Writes.clear();
+
+        rig.PlayToTheEnd();
+        Calls calls = rig.Front.Take();
+        std::erase_if(calls, [](const std::string& call) { return call.starts_with("timer"); });
+        Calls dialogs;
+        for (const std::string& call : calls)
+            if (call.starts_with("ask") || call.starts_with("table"))
+                dialogs.push_back(call);
+        EXPECT_EQ(dialogs, c.Dialogs);
+        // The caption is on screen before any dialog; the key's repaint and status come last.
+        const auto caption = std::find(calls.begin(), calls.end(), "paint");
+        ASSERT_NE(caption, calls.end());
+        if (!c.Dialogs.empty()) {
+            EXPECT_LT(caption - calls.begin(),
+                      std::find(calls.begin(), calls.end(), c.Dialogs[0]) - calls.begin());
+        }
+        EXPECT_EQ(Calls(calls.end() - 2, calls.end()),
+                  (Calls{"paint", "status Score:77 Lines:0 Width:11"}));
+
+        HighScoreTable expected = stored;
+        if (c.Recorded) {
+            HighScoreEntry entry;
+            SetEntryName(entry, c.Answers[0].Name);
+            entry.score = 66;
+            entry.width = 11;
+            entry.pieces = 8;
+            InsertHighScore(expected, entry);
+            EXPECT_EQ(rig.Front.Rows[7][1], c.Answers[0].Name);
+            EXPECT_EQ(rig.Front.Rows[7][2], "66");
+        } else {
+            EXPECT_TRUE(rig.Store.Writes.empty());
+        }
+        EXPECT_EQ(rig.Core.HighScores(), expected);
+        EXPECT_EQ(Reloaded(rig.Store), expected);
+    }
+}
+
+// The edit box keeps what was typed, whatever the button: the next game offers it again.
+TEST(HandOver, OffersTheLastTypedNameAgain) {
+    CoreRig rig;
+    rig.Front.Names = {{false, "Bea"}, {true, "Cy"}, {false, ""}};
+    rig.Start();
+    Calls asked;
+    for (int32_t game = 0; game < 3; ++game) {
+        rig.Core.FormKeyDown(KeyF2);
+        rig.PlayToTheEnd();
+        for (const std::string& call : rig.Front.Take())
+            if (call.starts_with("ask"))
+                asked.push_back(call);
+    }
+    EXPECT_EQ(asked, (Calls{"ask 66 ", "ask 66 Bea", "ask 66 Cy"}));
+}
+
+// A front end whose dialogs answer later: the rule has long returned, nothing moves while a
+// dialog is up, and the table follows the name.
+TEST(HandOver, WaitsForDialogsThatAnswerLater) {
+    CoreRig rig;
+    rig.Front.CloseTable = false;
+    rig.Start();
+    rig.PlayToTheEnd();
+    rig.Front.Take();
+
+    rig.Core.FormKeyDown(KeySpace); // would start a new game
+    rig.Core.Timer1Timer(true);
+    rig.Core.HighScoresClosed(); // not the dialog that is up
+    EXPECT_EQ(rig.Front.Take(), Calls{});
+    EXPECT_FALSE(rig.Core.State().Running);
+
+    rig.Core.NameEntered(true, "Dee");
+    EXPECT_EQ(rig.Front.Take(), Calls{"table 0"});
+    EXPECT_EQ(EntryName(rig.Core.HighScores().Entries[0]), "Dee");
+    rig.Core.NameEntered(true, "again"); // a stray second answer records nothing
+    EXPECT_EQ(EntryName(rig.Core.HighScores().Entries[1]), "");
+
+    rig.Core.HighScoresClosed();
+    rig.Core.FormKeyDown(KeySpace);
+    EXPECT_TRUE(rig.Core.State().Running);
+}
+
+// A game ended by a tick hands over once the tick has returned, as a key does.
+TEST(HandOver, FollowsAGameEndedByATick) {
+    CoreRig rig;
+    rig.Front.Names = {{true, "Eve"}};
+    rig.Start();
+    rig.Core.FormKeyDown(KeyCtrl);
+    while (rig.Core.State().Running)
+        rig.Core.Timer1Timer(true);
+    Calls dialogs;
+    for (const std::string& call : rig.Front.Take())
+        if (call.starts_with("ask") || call.starts_with("table"))
+            dialogs.push_back(call);
+    // One drop's 11, then the pieces fall by themselves.
+    EXPECT_EQ(dialogs, (Calls{"ask 11 ", "table 0"}));
+}
+
+} // namespace
+} // namespace kalvera::test

@@ -1,0 +1,173 @@
+#include "RecordingFrontend.h"
+
+#include <gtest/gtest.h>
+
+namespace kalvera::test {
+namespace {
+
+using Calls = std::vector<std::string>;
+
+// Every key runs its command first, then repaints and refreshes the status, whatever it did;
+// Esc and F3 open the menu at the client origin and the settings before that.
+TEST(ThoofdKeys, RunTheCommandThenPaintThenStatus) {
+    struct Case {
+        int32_t Key;
+        Calls Expected;
+        bool Moves; // the piece or the view moves, so the painted view shows the command ran
+    };
+    const std::string playing = "status Score:0 Lines:0 Width:11";
+    const std::string dropped = "status Score:11 Lines:0 Width:11";
+    const Case cases[] = {
+        {KeyEnter, {"paint", playing, "timer off"}, true}, // paused: ticks could not act
+        {KeyShift, {"paint", dropped}, true},
+        {KeyCtrl, {"paint", dropped}, true},
+        {KeyEsc, {"menu origin", "paint", playing}, false},
+        {KeySpace, {"paint", dropped}, true},
+        {KeyLeft, {"paint", playing}, true},
+        {KeyUp, {"paint", playing}, false}, // an O piece looks the same turned
+        {KeyRight, {"paint", playing}, true},
+        {KeyDown, {"paint", "status Score:1 Lines:0 Width:11"}, true},
+        {KeyF2, {"paint", playing, "paint", playing}, false}, // the new game paints too
+        {KeyF3, {"timer off", "settings", "timer on", "paint", playing}, false},
+        {0, {"paint", playing}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Key);
+        CoreRig rig;
+        rig.Start();
+        const ViewCells before = rig.Core.View();
+        rig.Core.FormKeyDown(c.Key);
+        EXPECT_EQ(rig.Front.Take(), c.Expected);
+        EXPECT_EQ(rig.Front.Painted, rig.Core.View());
+        EXPECT_EQ(rig.Front.Painted != before, c.Moves);
+    }
+}
+
+TEST(ThoofdKeys, AnyKeyReplacesTheInitialCaptionInTheChosenFormat) {
+    CoreRig rig;
+    rig.Core.FormCreate();
+    rig.Core.Settings().stbIndex = 1;
+    rig.Core.FormKeyDown(0);
+    EXPECT_EQ(rig.Front.Take(), (Calls{"paint", "status [0,0,0,11,0]"}));
+}
+
+TEST(ThoofdMenu, RightClickOpensAtThePointerAndItemsActWithoutRefreshing) {
+    CoreRig rig;
+    rig.Start();
+    rig.Core.FormContextMenu();
+    EXPECT_EQ(rig.Front.Take(), Calls{"menu pointer"});
+
+    // An open menu does not hold the game: the front end keeps ticking.
+    rig.Core.Timer1Timer(true);
+    EXPECT_EQ(rig.Core.State().FallTicks, 1);
+
+    rig.Core.MenuClick(MenuItem::Pause1);
+    EXPECT_EQ(rig.Front.Take(), (Calls{"paint", "timer off"}));
+    EXPECT_TRUE(rig.Core.State().Paused);
+    rig.Core.MenuClick(MenuItem::Newgame1);
+    EXPECT_EQ(rig.Front.Take(), (Calls{"paint", "status Score:0 Lines:0 Width:11", "timer on"}));
+    rig.Core.MenuClick(MenuItem::Viewhighscores1);
+    EXPECT_EQ(rig.Front.Take(), (Calls{"timer off", "table -1", "timer on"}));
+    rig.Core.MenuClick(MenuItem::Settings1);
+    EXPECT_EQ(rig.Front.Take(), (Calls{"timer off", "settings", "timer on"}));
+    rig.Core.MenuClick(MenuItem::N1);
+    EXPECT_EQ(rig.Front.Take(), Calls{});
+    rig.Core.MenuClick(MenuItem::Exit1);
+    EXPECT_EQ(rig.Front.Take(), (Calls{"timer off", "close"}));
+}
+
+// While a dialog is up nothing reaches the game, as under a modal dialog; once it closes the
+// game goes on where it stood.
+TEST(ThoofdDialogs, HoldTheGameWhileTheyAreUp) {
+    struct Case {
+        const char* Name;
+        void (*Open)(Thoofd&);
+        void (*Close)(Thoofd&);
+    };
+    const Case cases[] = {
+        {"settings", [](Thoofd& t) { t.FormKeyDown(KeyF3); },
+         [](Thoofd& t) { t.SettingsClosed(); }},
+        {"viewer", [](Thoofd& t) { t.MenuClick(MenuItem::Viewhighscores1); },
+         [](Thoofd& t) { t.HighScoresClosed(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        CoreRig rig;
+        rig.Front.CloseSettings = rig.Front.CloseTable = false;
+        rig.Start();
+        c.Open(rig.Core);
+        EXPECT_FALSE(rig.Core.TimerWanted());
+        const GameState before = rig.Core.State();
+        rig.Front.Take();
+        for (int32_t i = 0; i < 100; ++i)
+            rig.Core.Timer1Timer(true);
+        rig.Core.FormKeyDown(KeyLeft);
+        rig.Core.FormContextMenu();
+        rig.Core.MenuClick(MenuItem::Newgame1);
+        EXPECT_EQ(rig.Front.Take(), Calls{});
+        EXPECT_EQ(rig.Core.State().FallTicks, before.FallTicks);
+        EXPECT_EQ(rig.Core.State().ViewColumn, before.ViewColumn);
+
+        c.Close(rig.Core);
+        EXPECT_EQ(rig.Front.Take(), Calls{"timer on"});
+        rig.Core.Timer1Timer(true);
+        EXPECT_EQ(rig.Core.State().FallTicks, before.FallTicks + 1);
+        // A second report of the same closing changes nothing.
+        c.Close(rig.Core);
+        EXPECT_EQ(rig.Front.Take(), Calls{});
+    }
+}
+
+TEST(ThoofdDialogs, ClosingTheSettingsBringsTheSpinEditsIntoRange) {
+    CoreRig rig;
+    rig.Front.CloseSettings = false;
+    rig.Core.FormKeyDown(KeyF3);
+    SetsState& sets = rig.Core.Settings();
+    sets.lvlsText = "3";
+    sets.piecesText = "2000";
+    rig.Core.SettingsClosed();
+    EXPECT_EQ(sets.lvlsText, "5");
+    EXPECT_EQ(sets.piecesText, "1000");
+}
+
+// The timer runs only while a tick could act, and each change is reported once.
+TEST(ThoofdTimer, RunsOnlyWhileATickCouldAct) {
+    CoreRig rig;
+    rig.Core.FormCreate();
+    struct Step {
+        const char* What;
+        void (*Act)(Thoofd&);
+        Calls Timer; // the timer calls among the front end's calls
+    };
+    const Step steps[] = {
+        {"active, no game", [](Thoofd& t) { t.ActivationChanged(true); }, {}},
+        {"ticks of a waiting window", [](Thoofd& t) { t.Timer1Timer(true); }, {}},
+        {"a new game", [](Thoofd& t) { t.FormKeyDown(KeyF2); }, {"timer on"}},
+        {"a move", [](Thoofd& t) { t.FormKeyDown(KeyLeft); }, {}},
+        {"another program in front", [](Thoofd& t) { t.ActivationChanged(false); }, {"timer off"}},
+        {"back in front", [](Thoofd& t) { t.ActivationChanged(true); }, {"timer on"}},
+        {"a tick while inactive", [](Thoofd& t) { t.Timer1Timer(false); }, {"timer off"}},
+        {"a tick while active", [](Thoofd& t) { t.Timer1Timer(true); }, {"timer on"}},
+        {"paused", [](Thoofd& t) { t.FormKeyDown(KeyEnter); }, {"timer off"}},
+        {"resumed", [](Thoofd& t) { t.FormKeyDown(KeyEnter); }, {"timer on"}},
+        {"the game ends",
+         [](Thoofd& t) {
+             while (t.State().Running)
+                 t.FormKeyDown(KeyCtrl);
+         },
+         {"timer off"}},
+    };
+    rig.Front.Names = {{false, ""}};
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.What);
+        s.Act(rig.Core);
+        Calls timer;
+        for (const std::string& call : rig.Front.Take())
+            if (call.starts_with("timer"))
+                timer.push_back(call);
+        EXPECT_EQ(timer, s.Timer);
+    }
+}
+
+} // namespace
+} // namespace kalvera::test

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "core/NoStore.h"
+#include "core/Thoofd.h"
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kalvera {
+
+// The keys of the window's key table by the names scripts use; "other" is any key without an
+// action.
+struct KeyName {
+    std::string_view Name;
+    int32_t Code;
+};
+extern const std::array<KeyName, 12> KeyNames;
+
+// The settings dialog's six settings by the names scripts use.
+struct SettingName {
+    std::string_view Name;
+    SettingRange Range;
+};
+extern const std::array<SettingName, 6> SettingNames;
+// A setting's value as the dialog would leave it: brought into its range.
+void SetSetting(SetsState& sets, std::size_t setting, int32_t value);
+int32_t SettingValue(const SetsState& sets, std::size_t setting);
+
+// The main window without a screen, always the active one: the core behind a front end that
+// keeps the status line, notes every score offered for a name, and closes each dialog as soon
+// as it opens. The name dialog is answered with `Name`, or cancelled while there is none.
+class Headless final : private Frontend {
+public:
+    explicit Headless(RandomSource& random);
+
+    Thoofd& Core() { return core; }
+    const GameState& State() const { return core.State(); }
+
+    std::string Status;
+    std::vector<int32_t> Offers;
+    std::optional<std::string> Name;
+    // Called with every view the core paints.
+    std::function<void(const ViewCells&)> Painted;
+
+private:
+    void PaintView(const ViewCells& view) override;
+    void UpdateStatus(const std::string& text) override { Status = text; }
+    void OpenMenu(MenuPlace) override {}
+    void ShowSettings() override { core.SettingsClosed(); }
+    void AskName(int32_t score, const std::string& name) override;
+    void ShowHighScores(const HighScoreRows&, int32_t) override { core.HighScoresClosed(); }
+    void SetTimer(bool) override {}
+    void CloseWindow() override {}
+
+    NoStore store;
+    Thoofd core;
+};
+
+} // namespace kalvera
