@@ -13,7 +13,7 @@ EM_JS(int, kalvera_storage_get, (const char* key, char** out), {
     } catch (e) {
         return -1;
     }
-    if (value == = null)
+    if (value == null)
         return -1;
     const bytes = new TextEncoder().encode(value);
     const buffer = _malloc(bytes.length + 1);

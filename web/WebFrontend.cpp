@@ -7,13 +7,13 @@
 EM_JS(void, kalvera_paint, (const uint8_t* cells, int count),
       { Module.front.paintView(HEAPU8.subarray(cells, cells + count)); });
 EM_JS(void, kalvera_status, (const char* text), { Module.front.updateStatus(UTF8ToString(text)); });
-EM_JS(void, kalvera_open_menu, (int atPointer), { Module.front.openMenu(atPointer != = 0); });
+EM_JS(void, kalvera_open_menu, (int atPointer), { Module.front.openMenu(atPointer != 0); });
 EM_JS(void, kalvera_show_settings, (), { Module.front.showSettings(); });
 EM_JS(void, kalvera_ask_name, (int score, const char* name),
       { Module.front.askName(score, UTF8ToString(name)); });
 EM_JS(void, kalvera_show_high_scores, (const char* rows, int selected),
       { Module.front.showHighScores(JSON.parse(UTF8ToString(rows)), selected); });
-EM_JS(void, kalvera_set_timer, (int running), { Module.front.setTimer(running != = 0); });
+EM_JS(void, kalvera_set_timer, (int running), { Module.front.setTimer(running != 0); });
 EM_JS(void, kalvera_close_window, (), { Module.front.closeWindow(); });
 
 namespace kalvera {
