@@ -24,3 +24,6 @@ tools/fuzz.sh 30
 if [ -x tools/test-windows.sh ]; then
   tools/test-windows.sh -j"$jobs"
 fi
+
+# The browser edition: built with emscripten, played to a stored high score in headless Chromium.
+tools/test-web.sh

@@ -11,6 +11,11 @@ packages="cmake make g++ pkg-config
   g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix mingw-w64-x86-64-dev wine64
   desktop-file-utils appstream dpkg-dev file ninja-build"
 
+# The browser edition: emscripten, Chromium and Node.js with npm for the browser tests. Some
+# Node.js builds bring their own npm; Debian's is added only where there is none.
+packages="$packages emscripten chromium nodejs"
+command -v npm >/dev/null 2>&1 || packages="$packages npm"
+
 missing=""
 for p in $packages; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "ok installed"; then

@@ -239,6 +239,7 @@
     let cancelButton = null;
     for (const c of spec.controls) {
       const element = makeControl(c) || plainControl(c);
+      element.dataset.name = c.name;
       element.style.left = `${c.left}px`;
       element.style.top = `${c.top}px`;
       if (c.kind !== 'Label') {
@@ -271,6 +272,8 @@
     // Enter presses the default button unless a button has the focus; Esc presses the cancel
     // button, and does nothing in a dialog without one.
     dialog.addEventListener('keydown', (event) => {
+      // Keys typed into a dialog are the dialog's, also the one that closes it.
+      event.stopPropagation();
       if (event.key === 'Enter' && !(event.target instanceof HTMLButtonElement)) {
         event.preventDefault();
         if (defaultButton)
