@@ -4,6 +4,7 @@
 #include "Json.h"
 #include "LayoutJson.h"
 #include "LocalStorage.h"
+#include "MainWindow.h"
 #include "WebFrontend.h"
 #include "core/SpinEdit.h"
 #include "core/Thoofd.h"
@@ -42,6 +43,10 @@ const SettingRange& RangeOf(const char* spinEdit) {
 }
 
 } // namespace
+
+kalvera::Thoofd& kalvera::MainWindow() {
+    return program->hoofd;
+}
 
 extern "C" {
 

@@ -2,9 +2,10 @@
 // popup menu and the three dialogs, turns keys, clicks, focus and the clock into the core's
 // events, and carries out what the core asks through `front`. Texts, sizes and rules all come
 // from the core; only what a browser does differently lives here.
-'use strict';
-
+// It is appended to the module's script, which defines the factory Kalvera.
 (async () => {
+  'use strict';
+
   const sheetImage = new Image();
   sheetImage.src = 'tiles.png';
   const sheetLoaded = sheetImage.decode();
@@ -400,8 +401,15 @@
     return spin;
   }
 
+  // The dialogs are made on first use, or once the first view is up, whichever comes first:
+  // the first view does not wait for them.
+  const lazy = (make) => {
+    let made = null;
+    return () => (made ??= make());
+  };
+
   // Settings: the controls show the core's state when opened and give it back when closed.
-  const sets = buildDialog(layout.sets, (c) => {
+  const sets = lazy(() => buildDialog(layout.sets, (c) => {
     if (c.kind === 'RadioGroup')
       return radioGroup(c, layout[`${c.name}Items`]);
     if (c.kind === 'CheckBox')
@@ -410,41 +418,45 @@
       return spinEdit(c);
     return null;
   }, () => {
-    const s = sets.controls;
+    const s = sets().controls;
     s.lvls.check();
     s.pieces.check();
     core.ccall('kalvera_settings_closed', null,
                ['number', 'number', 'string', 'number', 'string', 'number'],
                [s.Method.selected(), s.Growth.box.checked ? 1 : 0, s.lvls.edit.value,
                 s.nextlevel.box.checked ? 1 : 0, s.pieces.edit.value, s.stb.selected()]);
-  });
+  }));
   front.showSettings = () => {
     const state = JSON.parse(core.ccall('kalvera_settings', 'string', [], []));
-    const s = sets.controls;
+    const s = sets().controls;
     s.Method.select(state.Method);
     s.Growth.box.checked = state.Growth;
     s.lvls.edit.value = state.lvls;
     s.nextlevel.box.checked = state.nextlevel;
     s.pieces.edit.value = state.pieces;
     s.stb.select(state.stb);
-    sets.show(s.Button1);
+    sets().show(s.Button1);
   };
 
   // The name of a new high score; the edit box keeps the last name between games.
-  const seths = buildDialog(layout.seths, () => null, (result) => {
-    core.ccall('kalvera_name_entered', null, ['number', 'string'],
-               [result === 'ok' ? 1 : 0, seths.controls.txt.value]);
+  const seths = lazy(() => {
+    const dialog = buildDialog(layout.seths, () => null, (result) => {
+      core.ccall('kalvera_name_entered', null, ['number', 'string'],
+                 [result === 'ok' ? 1 : 0, dialog.controls.txt.value]);
+    });
+    dialog.controls.txt.maxLength = layout.txtMaxLength;
+    return dialog;
   });
-  seths.controls.txt.maxLength = layout.txtMaxLength;
   front.askName = (score, name) => {
-    seths.controls.sl.textContent = String(score);
-    seths.controls.txt.value = name;
-    seths.show(seths.controls.txt);
-    seths.controls.txt.select();
+    const { controls } = seths();
+    controls.sl.textContent = String(score);
+    controls.txt.value = name;
+    seths().show(controls.txt);
+    controls.txt.select();
   };
 
   // The table, in a list of the core's columns.
-  const viewhs = buildDialog(layout.viewhs, (c) => {
+  const viewhs = lazy(() => buildDialog(layout.viewhs, (c) => {
     if (c.kind !== 'ListView')
       return null;
     const list = document.createElement('div');
@@ -468,9 +480,9 @@
     table.append(columns, head, list.body);
     list.append(table);
     return list;
-  }, () => core._kalvera_high_scores_closed());
+  }, () => core._kalvera_high_scores_closed()));
   front.showHighScores = (rows, selected) => {
-    const body = viewhs.controls.lv.body;
+    const body = viewhs().controls.lv.body;
     body.replaceChildren();
     rows.forEach((row, index) => {
       const tr = document.createElement('tr');
@@ -484,7 +496,7 @@
       });
       body.append(tr);
     });
-    viewhs.show(viewhs.controls.Button1);
+    viewhs().show(viewhs().controls.Button1);
     body.querySelector('tr.selected')?.scrollIntoView({ block: 'nearest' });
   };
 
@@ -498,9 +510,11 @@
 
   core._kalvera_start();
   activationChanged();
-  // For the benchmark and the tests: when the first view reached the screen, and ticks made.
+  // For the benchmark and the tests: when the first view reached the screen, the timer and the
+  // module.
   requestAnimationFrame(() => {
     performance.mark('kalvera-first-view');
+    setTimeout(() => [sets, seths, viewhs].forEach((make) => make()));
   });
-  window.kalvera = { timer, isActive };
+  window.kalvera = { core, timer, isActive };
 })();
