@@ -1,7 +1,8 @@
 #!/bin/sh
 # Builds the browser edition, serves it with tools/serve-web.sh on a free local port and plays
-# it in headless Chromium (tests/web/e2e.mjs); screenshots go to build-wasm/screenshots/.
-# Bounded: the browser part stops after 3 minutes.
+# it in headless Chromium (tests/web/e2e.mjs); screenshots go to build-wasm/screenshots/. Then
+# the browser benchmark once for a moment, so that it does not rot; no timing is checked.
+# Bounded: each browser part stops after 3 minutes.
 set -eu
 cd "$(dirname "$0")/.."
 tools/build-web.sh >/dev/null
@@ -17,3 +18,4 @@ for _ in $(seq 50); do
   sleep 0.1
 done
 timeout 180 node tests/web/e2e.mjs "http://127.0.0.1:$port/" build-wasm/screenshots
+JOBS="${JOBS:-2}" bench/web/run.sh --smoke >/dev/null

@@ -109,7 +109,7 @@
   document.addEventListener('keydown', (event) => {
     if (openDialog !== null || !menu.hidden)
       return;
-    const key = layout.keys[event.code] || 0;
+    const key = Object.hasOwn(layout.keys, event.code) ? layout.keys[event.code] : 0;
     if (key !== 0)
       event.preventDefault();
     core._kalvera_key_down(key);
@@ -320,14 +320,27 @@
         button.className = 'default';
       return button;
     }
-    if (c.kind === 'EditBox') {
-      const edit = document.createElement('input');
-      edit.type = 'text';
-      edit.spellcheck = false;
-      edit.autocomplete = 'off';
-      return edit;
-    }
+    if (c.kind === 'EditBox')
+      return textBox();
     throw new Error(`no control of kind ${c.kind}`);
+  }
+
+  function textBox() {
+    const edit = document.createElement('input');
+    edit.type = 'text';
+    edit.spellcheck = false;
+    edit.autocomplete = 'off';
+    return edit;
+  }
+
+  // A radio button or check box with its caption, both clickable.
+  function labelled(type, text) {
+    const label = document.createElement('label');
+    const input = document.createElement('input');
+    input.type = type;
+    label.append(input, document.createTextNode(text));
+    label.input = input;
+    return label;
   }
 
   function radioGroup(c, items) {
@@ -336,12 +349,9 @@
     legend.textContent = c.text;
     group.append(legend);
     items.forEach((text, index) => {
-      const label = document.createElement('label');
-      const radio = document.createElement('input');
-      radio.type = 'radio';
-      radio.name = c.name;
-      radio.value = String(index);
-      label.append(radio, document.createTextNode(text));
+      const label = labelled('radio', text);
+      label.input.name = c.name;
+      label.input.value = String(index);
       group.append(label);
     });
     group.select = (index) => { group.querySelectorAll('input')[index].checked = true; };
@@ -351,12 +361,8 @@
   }
 
   function checkBox(c) {
-    const label = document.createElement('label');
+    const label = labelled('checkbox', c.text);
     label.className = 'check';
-    const box = document.createElement('input');
-    box.type = 'checkbox';
-    label.append(box, document.createTextNode(c.text));
-    label.box = box;
     return label;
   }
 
@@ -365,10 +371,7 @@
   function spinEdit(c) {
     const spin = document.createElement('div');
     spin.className = 'spin';
-    const edit = document.createElement('input');
-    edit.type = 'text';
-    edit.spellcheck = false;
-    edit.autocomplete = 'off';
+    const edit = textBox();
     edit.setAttribute('aria-label', c.name);
     const arrows = document.createElement('div');
     arrows.className = 'arrows';
@@ -423,16 +426,16 @@
     s.pieces.check();
     core.ccall('kalvera_settings_closed', null,
                ['number', 'number', 'string', 'number', 'string', 'number'],
-               [s.Method.selected(), s.Growth.box.checked ? 1 : 0, s.lvls.edit.value,
-                s.nextlevel.box.checked ? 1 : 0, s.pieces.edit.value, s.stb.selected()]);
+               [s.Method.selected(), s.Growth.input.checked ? 1 : 0, s.lvls.edit.value,
+                s.nextlevel.input.checked ? 1 : 0, s.pieces.edit.value, s.stb.selected()]);
   }));
   front.showSettings = () => {
     const state = JSON.parse(core.ccall('kalvera_settings', 'string', [], []));
     const s = sets().controls;
     s.Method.select(state.Method);
-    s.Growth.box.checked = state.Growth;
+    s.Growth.input.checked = state.Growth;
     s.lvls.edit.value = state.lvls;
-    s.nextlevel.box.checked = state.nextlevel;
+    s.nextlevel.input.checked = state.nextlevel;
     s.pieces.edit.value = state.pieces;
     s.stb.select(state.stb);
     sets().show(s.Button1);

@@ -9,4 +9,6 @@ NODE_PATH="${NODE_PATH:+$NODE_PATH:}/usr/share/nodejs" \
   cmake --build build-wasm -j"${JOBS:-2}" --target kalvera-web-bench >/dev/null
 [ -d tests/web/node_modules ] ||
   (cd tests/web && npm ci --no-audit --no-fund --loglevel=error >/dev/null)
-timeout 600 node bench/web/bench-web.mjs build-web build-wasm/bench-site "$@"
+limit=1200
+[ "${1:-}" = --smoke ] && limit=180
+timeout "$limit" node bench/web/bench-web.mjs build-web build-wasm/bench-site "$@"
