@@ -106,14 +106,18 @@ try {
   console.log(`level 9: ${play.ticksPerSecond.toFixed(2)} ticks/s, CPU ${play.cpu.toFixed(2)} %`
               + `${running ? '' : ', GAME ENDED: figures void'}`);
 
-  // An idle page as the yardstick for waiting: the floor, its view drawn, nothing running.
-  const floor = await browser.newPage();
-  await floor.goto(`${base}/bench/floor.html`);
-  await firstView(floor);
-  await floor.evaluate(() => { window.kalvera = { timer: { ticks: 0 } }; });
-  const idle = await measure(floor, seconds * 1000);
-  console.log(`idle floor page: CPU ${idle.cpu.toFixed(3)} %`);
-  await floor.close();
+  // The floor drawing its 165 tiles on a 10 ms timer, and idle, its view drawn, as the
+  // yardsticks for level 9 and for waiting.
+  for (const [name, query] of [['on a 10 ms timer', '?timer'], ['idle', '']]) {
+    const floor = await browser.newPage();
+    await floor.goto(`${base}/bench/floor.html${query}`);
+    await floor.bringToFront();
+    await firstView(floor);
+    const figures = await measure(floor, seconds * 1000);
+    console.log(`floor page ${name}: CPU ${figures.cpu.toFixed(3)} %`
+                + `${query ? `, ${figures.ticksPerSecond.toFixed(2)} draws/s` : ''}`);
+    await floor.close();
+  }
 
   // Waiting: before a game, paused, and a game in play with another page in front.
   const game = await browser.newPage();
@@ -128,7 +132,8 @@ try {
                  }]];
   for (const [name, enter] of waits) {
     await enter();
-    await sleep(100);
+    await sleep(500); // the page makes its dialogs once its first view is up
+
     const wait = await measure(game, seconds * 1000);
     const running = await game.evaluate(() => window.kalvera.timer.running);
     console.log(`waiting, ${name}: CPU ${wait.cpu.toFixed(3)} %, ${wait.ticks} ticks, timer ${running ? 'running' : 'stopped'}`);

@@ -160,9 +160,12 @@ try {
   assert.equal((await state()).timer, true, 'the game goes on after the settings');
 
   // Ctrl drops and locks the pieces until the game is over and asks for a name.
-  for (let i = 0; i < 60 && (await state()).dialog === null; ++i)
-    await page.keyboard.press('ControlLeft');
-  assert.equal((await state()).dialog, 'seths', 'the name dialog after the game');
+  const dropToGameOver = async () => {
+    for (let i = 0; i < 60 && (await state()).dialog === null; ++i)
+      await page.keyboard.press('ControlLeft');
+    assert.equal((await state()).dialog, 'seths', 'the name dialog after the game');
+  };
+  await dropToGameOver();
   const score = await page.$eval('#seths [data-name=sl]', (e) => e.textContent);
   assert.match(score, /^[1-9][0-9]*$/);
   await page.keyboard.type('Tester');
@@ -186,6 +189,16 @@ try {
              score: new DataView(bytes.buffer).getInt32(256, true) };
   }, hs0);
   assert.deepEqual(stored, { length: 276, name: 'Tester\0', score: Number(score) });
+
+  // A second game: the box offers the last name; Esc cancels, and nothing is stored.
+  await page.keyboard.press('Space');
+  await dropToGameOver();
+  assert.equal(await page.$eval('#seths [data-name=txt]', (e) => e.value), 'Tester');
+  await page.keyboard.press('Escape');
+  assert.equal((await state()).dialog, null, 'Esc closes the name dialog, no table follows');
+  assert.equal(await page.evaluate(() => localStorage.getItem('Ulmstead/Kalvera/HighScore/hs1')
+                                         === localStorage.getItem('Ulmstead/Kalvera/HighScore/hs2')),
+               true, 'the cancelled entry is not stored');
 
   // A reload loads the table: the menu's viewer shows the entry.
   await page.reload();
