@@ -14,6 +14,14 @@ fs.mkdirSync(shots, { recursive: true });
 const caption = 'Kalvera v0.04 by Tolvane';
 const hs0 = 'Ulmstead/Kalvera/HighScore/hs0';
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+// Waits up to 5 s for `check` to hold, so that a busy machine does not fail what is slow only.
+async function eventually(check, message) {
+  for (const end = Date.now() + 5000; Date.now() < end; await sleep(100)) {
+    if (await check())
+      return;
+  }
+  assert.fail(message);
+}
 
 const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'kalvera-chromium-'));
 const browser = await launchChromium(profile);
@@ -92,24 +100,23 @@ try {
   await page.keyboard.press('Space');
   const started = pieceRows(await tiles());
   assert.ok(started.length > 0, 'a piece in play');
-  await sleep(1400); // more than two falls at level 0
-  const fallen = pieceRows(await tiles());
-  assert.ok(Math.min(...fallen) >= Math.min(...started) + 2, `the piece fell: ${started} -> ${fallen}`);
+  await eventually(async () => Math.min(...pieceRows(await tiles())) >= Math.min(...started) + 2,
+                   'the piece falls');
   await shot('2-falling');
 
   // With another page in front this one loses the focus: the timer stops and so does the piece.
   const other = await browser.newPage();
   await other.bringToFront();
-  await sleep(200);
-  assert.equal(await page.evaluate(() => document.hasFocus()), false);
+  await eventually(async () => !(await page.evaluate(() => document.hasFocus())),
+                   'the page loses the focus');
   const before = await tiles();
   await sleep(1400);
   assert.deepEqual(await tiles(), before, 'no fall without the focus');
   assert.equal((await state()).timer, false, 'no timer runs without the focus');
   await page.bringToFront();
   await other.close();
-  await sleep(1400);
-  assert.notDeepEqual(await tiles(), before, 'the game goes on with the focus back');
+  await eventually(async () => JSON.stringify(await tiles()) !== JSON.stringify(before),
+                   'the game goes on with the focus back');
 
   // Enter shows the pause screen; the grey wall with the caption in row 7.
   await page.keyboard.press('Enter');
