@@ -1,8 +1,8 @@
 #!/bin/sh
 # Sets up a Debian 12 machine, builds everything and runs every test: the normal build (with
 # every benchmark run once for a moment), the same suite again under AddressSanitizer and
-# UndefinedBehaviorSanitizer, the fuzzers for a bounded time, and the Qt-free parts
-# cross-built for Windows and run under Wine.
+# UndefinedBehaviorSanitizer, the fuzzers for a bounded time, the Qt-free parts
+# cross-built for Windows and run under Wine, and the browser edition in headless Chromium.
 set -eu
 cd "$(dirname "$0")"
 tools/setup-debian.sh
@@ -24,3 +24,6 @@ tools/fuzz.sh 30
 if [ -x tools/test-windows.sh ]; then
   tools/test-windows.sh -j"$jobs"
 fi
+
+# The browser edition: built with emscripten, played to a stored high score in headless Chromium.
+tools/test-web.sh

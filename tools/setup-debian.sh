@@ -12,6 +12,11 @@ packages="cmake make g++ pkg-config
   libsqlite3-dev
   desktop-file-utils appstream dpkg-dev file ninja-build"
 
+# The browser edition: emscripten, Chromium and Node.js with npm for the browser tests. Some
+# Node.js builds bring their own npm; Debian's is added only where there is none.
+packages="$packages emscripten chromium nodejs"
+command -v npm >/dev/null 2>&1 || packages="$packages npm"
+
 missing=""
 for p in $packages; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "ok installed"; then

@@ -1,0 +1,225 @@
+// Plays the browser edition in headless Chromium, from the first view to a stored high score
+// and back after a reload. Usage: node e2e.mjs URL SCREENSHOT_FOLDER
+import assert from 'node:assert/strict';
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+
+import { launchChromium, firstView } from './chromium.mjs';
+
+const [url, shots] = process.argv.slice(2);
+assert.ok(url && shots, 'usage: node e2e.mjs URL SCREENSHOT_FOLDER');
+fs.mkdirSync(shots, { recursive: true });
+
+const caption = 'Kalvera v0.04 by Tolvane';
+const hs0 = 'Ulmstead/Kalvera/HighScore/hs0';
+const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+// Waits up to 5 s for `check` to hold, so that a busy machine does not fail what is slow only.
+async function eventually(check, message) {
+  for (const end = Date.now() + 5000; Date.now() < end; await sleep(100)) {
+    if (await check())
+      return;
+  }
+  assert.fail(message);
+}
+
+const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'kalvera-chromium-'));
+const browser = await launchChromium(profile);
+const problems = [];
+try {
+  const page = await browser.newPage();
+  await page.setViewport({ width: 640, height: 700 });
+  // Every console error, script error, failed request and request elsewhere is a fault.
+  page.on('console', (m) => m.type() === 'error' && problems.push(`console: ${m.text()}`));
+  page.on('pageerror', (e) => problems.push(`page error: ${e.message}`));
+  page.on('requestfailed', (r) => problems.push(`request failed: ${r.url()}`));
+  page.on('response', (r) => {
+    if (r.status() >= 400 || !r.url().startsWith(url))
+      problems.push(`response ${r.status()}: ${r.url()}`);
+  });
+  const shot = (name) => page.screenshot({ path: path.join(shots, `${name}.png`) });
+
+  // Reads the view back as tile numbers, by matching every cell's pixels with the sheet's
+  // tiles, so that what the canvas shows is checked against the sheet itself.
+  const tiles = () => page.evaluate(async () => {
+    if (!window.sheetTiles) {
+      const image = new Image();
+      image.src = 'tiles.png';
+      await image.decode();
+      const canvas = new OffscreenCanvas(image.width, image.height);
+      const context = canvas.getContext('2d');
+      context.drawImage(image, 0, 0);
+      window.sheetTiles = new Map();
+      for (let t = 159; t >= 0; --t) {
+        const d = context.getImageData((t % 16) * 20, (t >> 4) * 20, 20, 20).data;
+        window.sheetTiles.set(d.join(), t);
+      }
+    }
+    const view = document.getElementById('view').getContext('2d');
+    const cells = [];
+    for (let c = 0; c < 11; ++c) {
+      for (let r = 0; r < 15; ++r)
+        cells.push(window.sheetTiles.get(view.getImageData(c * 20, r * 20, 20, 20).data.join()) ?? -1);
+    }
+    return cells;
+  });
+  // The rows the falling piece (bright tiles 34-40) takes.
+  const pieceRows = (cells) =>
+    [...new Set(cells.flatMap((t, i) => (t >= 34 && t <= 40 ? [i % 15] : [])))];
+  const state = () => page.evaluate(() => ({
+    status: document.getElementById('stb').textContent,
+    dialog: document.querySelector('dialog[open]')?.id ?? null,
+    timer: window.kalvera.timer.running,
+  }));
+
+  await page.goto(url);
+  await firstView(page);
+  await shot('1-start');
+  assert.equal(await page.title(), caption);
+  assert.equal((await state()).status, '[space] new game, [esc] menu');
+  assert.deepEqual(await tiles(), new Array(165).fill(0), 'the grey wall before the first game');
+
+  // The game's keys do not scroll or search in the page; a right click opens the game's menu.
+  await page.evaluate(() => {
+    window.held = [];
+    document.addEventListener('keydown', (e) => window.held.push(e.defaultPrevented));
+    document.addEventListener('contextmenu', (e) => window.held.push(e.defaultPrevented));
+  });
+  await page.keyboard.press('ArrowDown');
+  await page.mouse.click(150, 300, { button: 'right' });
+  const menuAt = await page.evaluate(() => {
+    const box = document.getElementById('PopupMenu1').getBoundingClientRect();
+    return [box.left, box.top];
+  });
+  assert.deepEqual(menuAt, [150, 300], 'the menu opens at the pointer');
+  await page.keyboard.press('Escape');
+  assert.deepEqual(await page.evaluate(() => window.held), [true, true]);
+  assert.equal((await state()).status, 'Score:0 Lines:0 Width:11', 'any key shows the status');
+
+  // Space starts a game; the piece falls while the page has the focus.
+  await page.keyboard.press('Space');
+  const started = pieceRows(await tiles());
+  assert.ok(started.length > 0, 'a piece in play');
+  await eventually(async () => Math.min(...pieceRows(await tiles())) >= Math.min(...started) + 2,
+                   'the piece falls');
+  await shot('2-falling');
+
+  // With another page in front this one loses the focus: the timer stops and so does the piece.
+  const other = await browser.newPage();
+  await other.bringToFront();
+  await eventually(async () => !(await page.evaluate(() => document.hasFocus())),
+                   'the page loses the focus');
+  const before = await tiles();
+  await sleep(1400);
+  assert.deepEqual(await tiles(), before, 'no fall without the focus');
+  assert.equal((await state()).timer, false, 'no timer runs without the focus');
+  await page.bringToFront();
+  await other.close();
+  await eventually(async () => JSON.stringify(await tiles()) !== JSON.stringify(before),
+                   'the game goes on with the focus back');
+
+  // Enter shows the pause screen; the grey wall with the caption in row 7.
+  await page.keyboard.press('Enter');
+  const paused = await tiles();
+  for (let c = 0; c < 11; ++c) {
+    for (let r = 0; r < 15; ++r) {
+      const expected = r === 7 && c >= 2 && c <= 8 ? 137 + c - 2 : 1;
+      assert.equal(paused[c * 15 + r], expected, `pause screen cell ${c},${r}`);
+    }
+  }
+  await shot('3-paused');
+  await page.keyboard.press('Enter');
+
+  // F3: the settings; ticks stop behind the dialog. Tab order, and the spin edits' rule.
+  await page.keyboard.press('F3');
+  assert.equal((await state()).dialog, 'sets');
+  assert.equal((await state()).timer, false, 'no ticks behind the settings');
+  const behind = await tiles();
+  const order = [];
+  for (let i = 0; i < 7; ++i) {
+    order.push(await page.evaluate(() => document.activeElement.closest('[data-name]').dataset.name));
+    await page.keyboard.press('Tab');
+  }
+  assert.deepEqual(order, ['Button1', 'Method', 'Growth', 'lvls', 'nextlevel', 'pieces', 'stb']);
+  const typeInto = async (name, text) => {
+    await page.focus(`#sets [data-name=${name}] input`);
+    await page.keyboard.down('Control');
+    await page.keyboard.press('KeyA');
+    await page.keyboard.up('Control');
+    await page.keyboard.type(text);
+    await page.keyboard.press('Tab');
+    return page.$eval(`#sets [data-name=${name}] input`, (e) => e.value);
+  };
+  assert.equal(await typeInto('lvls', '3'), '5');
+  assert.equal(await typeInto('pieces', '2000'), '1000');
+  assert.equal(await typeInto('pieces', 'ab'), 'ab');
+  await page.focus('#sets [data-name=pieces] input');
+  await page.keyboard.press('ArrowUp');
+  assert.equal(await page.$eval('#sets [data-name=pieces] input', (e) => e.value), '6',
+               'text that is no number steps from the minimum');
+  await shot('4-settings');
+  await sleep(700);
+  assert.deepEqual(await tiles(), behind, 'the game stands still behind the settings');
+  await page.keyboard.press('Escape');
+  assert.equal((await state()).dialog, 'sets', 'Esc does not close the settings');
+  await page.keyboard.press('Enter');
+  assert.equal((await state()).dialog, null);
+  assert.equal((await state()).timer, true, 'the game goes on after the settings');
+
+  // Ctrl drops and locks the pieces until the game is over and asks for a name.
+  const dropToGameOver = async () => {
+    for (let i = 0; i < 60 && (await state()).dialog === null; ++i)
+      await page.keyboard.press('ControlLeft');
+    assert.equal((await state()).dialog, 'seths', 'the name dialog after the game');
+  };
+  await dropToGameOver();
+  const score = await page.$eval('#seths [data-name=sl]', (e) => e.textContent);
+  assert.match(score, /^[1-9][0-9]*$/);
+  await page.keyboard.type('Tester');
+  await shot('5-name');
+  await page.keyboard.press('Enter');
+  assert.equal((await state()).dialog, 'viewhs', 'the table after the name');
+  const firstRow = () => page.$$eval('#viewhs tbody tr:first-child td', (tds) => tds.map((td) => td.textContent));
+  const row = await firstRow();
+  assert.deepEqual(row.slice(0, 3), ['1', 'Tester', score]);
+  await shot('6-table');
+  await page.keyboard.press('Enter');
+  assert.equal((await state()).dialog, null);
+  const gameOver = await tiles();
+  assert.deepEqual([0, 1, 2, 3, 4, 5, 6].map((i) => gameOver.includes(105 + i)),
+                   new Array(7).fill(true), 'GAME OVER on the board');
+
+  // The entry in localStorage: 276 bytes in base64, the name first.
+  const stored = await page.evaluate((key) => {
+    const bytes = Uint8Array.from(atob(localStorage.getItem(key)), (ch) => ch.charCodeAt(0));
+    return { length: bytes.length, name: new TextDecoder().decode(bytes.slice(0, 7)),
+             score: new DataView(bytes.buffer).getInt32(256, true) };
+  }, hs0);
+  assert.deepEqual(stored, { length: 276, name: 'Tester\0', score: Number(score) });
+
+  // A second game: the box offers the last name; Esc cancels, and nothing is stored.
+  await page.keyboard.press('Space');
+  await dropToGameOver();
+  assert.equal(await page.$eval('#seths [data-name=txt]', (e) => e.value), 'Tester');
+  await page.keyboard.press('Escape');
+  assert.equal((await state()).dialog, null, 'Esc closes the name dialog, no table follows');
+  assert.equal(await page.evaluate(() => localStorage.getItem('Ulmstead/Kalvera/HighScore/hs1')
+                                         === localStorage.getItem('Ulmstead/Kalvera/HighScore/hs2')),
+               true, 'the cancelled entry is not stored');
+
+  // A reload loads the table: the menu's viewer shows the entry.
+  await page.reload();
+  await firstView(page);
+  await page.keyboard.press('Escape');
+  await page.keyboard.press('v');
+  assert.equal((await state()).dialog, 'viewhs');
+  assert.deepEqual((await firstRow()).slice(0, 3), ['1', 'Tester', score]);
+  await shot('7-reloaded');
+  await page.keyboard.press('Enter');
+
+  assert.deepEqual(problems, [], 'no console error, failed request or outside request');
+  console.log(`web e2e: passed; a game to ${score} points, stored and loaded back`);
+} finally {
+  await browser.close();
+  fs.rmSync(profile, { recursive: true, force: true });
+}

@@ -1,0 +1,11 @@
+#!/bin/sh
+# Builds the browser edition with emscripten into the static folder build-web/ (the page, its
+# script, the WebAssembly, the tile sheet and the icons); the CMake tree stays in build-wasm/.
+set -eu
+cd "$(dirname "$0")/.."
+# emscripten's optimiser looks for Debian's acorn, which another Node.js does not see.
+export NODE_PATH="${NODE_PATH:+$NODE_PATH:}/usr/share/nodejs"
+emcmake cmake -S . -B build-wasm -DCMAKE_BUILD_TYPE=Release -DKALVERA_QT=OFF \
+  -DKALVERA_TESTS=OFF -DKALVERA_BENCH=OFF -DKALVERA_WEB_SITE="$PWD/build-web" >/dev/null
+cmake --build build-wasm -j"${JOBS:-2}" --target kalvera-web
+echo "build-web/: $(ls build-web | tr '\n' ' ')"

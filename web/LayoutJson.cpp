@@ -1,0 +1,126 @@
+#include "LayoutJson.h"
+
+#include "Json.h"
+#include "core/DialogLayouts.h"
+#include "core/PopupMenu.h"
+#include "core/WindowLayout.h"
+#include "game/FormKeyDown.h"
+#include "game/StatusText.h"
+
+#include <string_view>
+
+namespace kalvera {
+namespace {
+
+constexpr std::array<const char*, 9> KindNames{"Label",        "Button",     "DefaultButton",
+                                               "CancelButton", "RadioGroup", "CheckBox",
+                                               "SpinEdit",     "EditBox",    "ListView"};
+
+// The browser's key codes (KeyboardEvent.code, the key's place, whatever the layout) of the
+// keys the window acts on. Both Enter keys, both Shifts and both Ctrls count alike.
+struct BrowserKey {
+    const char* Code;
+    KeyCode Key;
+};
+constexpr std::array<BrowserKey, 14> BrowserKeys{{
+    {"Enter", KeyEnter},
+    {"NumpadEnter", KeyEnter},
+    {"ShiftLeft", KeyShift},
+    {"ShiftRight", KeyShift},
+    {"ControlLeft", KeyCtrl},
+    {"ControlRight", KeyCtrl},
+    {"Escape", KeyEsc},
+    {"Space", KeySpace},
+    {"ArrowLeft", KeyLeft},
+    {"ArrowUp", KeyUp},
+    {"ArrowRight", KeyRight},
+    {"ArrowDown", KeyDown},
+    {"F2", KeyF2},
+    {"F3", KeyF3},
+}};
+
+std::string Field(std::string_view name, const std::string& value) {
+    return JsonString(name) + ":" + value;
+}
+
+std::string Number(int32_t value) {
+    return std::to_string(value);
+}
+
+template <typename Item, std::size_t N, typename Write>
+std::string Array(const std::array<Item, N>& items, Write write) {
+    std::string out = "[";
+    for (const Item& item : items) {
+        if (out.size() > 1)
+            out += ',';
+        out += write(item);
+    }
+    return out + ']';
+}
+
+std::string Colour(const Rgb& rgb) {
+    return "[" + Number(rgb.R) + "," + Number(rgb.G) + "," + Number(rgb.B) + "]";
+}
+
+template <std::size_t N>
+std::string Dialog(const DialogLayout& layout, const std::array<Control, N>& controls) {
+    const std::string list = Array(controls, [](const Control& c) {
+        return "{" + Field("name", JsonString(c.Name)) + "," +
+               Field("kind", JsonString(KindNames[static_cast<std::size_t>(c.Kind)])) + "," +
+               Field("left", Number(c.Left)) + "," + Field("top", Number(c.Top)) + "," +
+               Field("width", Number(c.Width)) + "," + Field("height", Number(c.Height)) + "," +
+               Field("text", JsonString(c.Text)) + "}";
+    });
+    return "{" + Field("name", JsonString(layout.Name)) + "," +
+           Field("caption", JsonString(layout.Caption)) + "," +
+           Field("width", Number(layout.ClientWidth)) + "," +
+           Field("height", Number(layout.ClientHeight)) + "," + Field("controls", list) + "}";
+}
+
+std::string Texts(const std::array<const char*, 2>& texts) {
+    return Array(texts, [](const char* text) { return JsonString(text); });
+}
+
+} // namespace
+
+std::string LayoutJson() {
+    const std::string menu = Array(PopupMenu1, [](const MenuEntry& e) {
+        return "{" + Field("name", JsonString(e.Name)) + "," +
+               Field("caption", JsonString(e.Caption)) + "}";
+    });
+    const std::string columns = Array(HighScoreColumns, [](const HighScoreColumn& c) {
+        return "{" + Field("caption", JsonString(c.Caption)) + "," +
+               Field("width", Number(c.Width)) + "," +
+               Field("right", c.RightAligned ? "true" : "false") + "}";
+    });
+    std::string keys = "{";
+    for (const BrowserKey& k : BrowserKeys) {
+        if (keys.size() > 1)
+            keys += ',';
+        keys += Field(k.Code, Number(k.Key));
+    }
+    keys += '}';
+    return "{" + Field("caption", JsonString(hoofdCaption)) + "," +
+           Field("initialCaption", JsonString(InitialCaption)) + "," +
+           Field("tileSize", Number(TileSize)) + "," + Field("columns", Number(ViewColumns)) + "," +
+           Field("rows", Number(BoardRows)) + "," + Field("clientWidth", Number(ClientWidth)) +
+           "," + Field("viewHeight", Number(ViewHeight)) + "," +
+           Field("statusHeight", Number(StatusHeight)) + "," +
+           Field("timerInterval", Number(TimerInterval)) + "," +
+           Field("background", Colour(hoofdBackground)) + "," +
+           Field("statusColour", Colour(StatusTextColour)) + "," + Field("menu", menu) + "," +
+           Field("sets", Dialog(setsDialog, setsControls)) + "," +
+           Field("MethodItems", Texts(MethodItems)) + "," + Field("stbItems", Texts(stbItems)) +
+           "," + Field("seths", Dialog(sethsDialog, sethsControls)) + "," +
+           Field("txtMaxLength", Number(txtMaxLength)) + "," +
+           Field("viewhs", Dialog(viewhsDialog, viewhsControls)) + "," +
+           Field("hsColumns", columns) + "," + Field("keys", keys) + "}";
+}
+
+std::string RowsJson(const HighScoreRows& rows) {
+    return Array(rows, [](const HighScoreRow& row) {
+        return Array(row, [](const std::string& cell) { return JsonString(cell); });
+    });
+}
+
+} // namespace kalvera

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "scores/KeyValueStore.h"
+
+namespace kalvera {
+
+// The page's localStorage. Private windows, blocked storage and a full quota make the calls
+// fail quietly instead of throwing.
+class LocalStorage final : public KeyValue {
+public:
+    bool Get(const std::string& key, std::string& value) override;
+    bool Set(const std::string& key, const std::string& value) override;
+};
+
+} // namespace kalvera

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "core/Thoofd.h"
+
+namespace kalvera {
+
+// The page's one main window, made when the page starts the game.
+Thoofd& MainWindow();
+
+} // namespace kalvera

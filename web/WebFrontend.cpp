@@ -1,0 +1,53 @@
+#include "WebFrontend.h"
+
+#include "LayoutJson.h"
+
+#include <emscripten/emscripten.h>
+
+EM_JS(void, kalvera_paint, (const uint8_t* cells, int count),
+      { Module.front.paintView(HEAPU8.subarray(cells, cells + count)); });
+EM_JS(void, kalvera_status, (const char* text), { Module.front.updateStatus(UTF8ToString(text)); });
+EM_JS(void, kalvera_open_menu, (int atPointer), { Module.front.openMenu(atPointer != 0); });
+EM_JS(void, kalvera_show_settings, (), { Module.front.showSettings(); });
+EM_JS(void, kalvera_ask_name, (int score, const char* name),
+      { Module.front.askName(score, UTF8ToString(name)); });
+EM_JS(void, kalvera_show_high_scores, (const char* rows, int selected),
+      { Module.front.showHighScores(JSON.parse(UTF8ToString(rows)), selected); });
+EM_JS(void, kalvera_set_timer, (int running), { Module.front.setTimer(running != 0); });
+EM_JS(void, kalvera_close_window, (), { Module.front.closeWindow(); });
+
+namespace kalvera {
+
+void WebFrontend::PaintView(const ViewCells& view) {
+    kalvera_paint(view.data(), static_cast<int>(view.size()));
+}
+
+void WebFrontend::UpdateStatus(const std::string& text) {
+    kalvera_status(text.c_str());
+}
+
+void WebFrontend::OpenMenu(MenuPlace place) {
+    kalvera_open_menu(place == MenuPlace::Pointer ? 1 : 0);
+}
+
+void WebFrontend::ShowSettings() {
+    kalvera_show_settings();
+}
+
+void WebFrontend::AskName(int32_t score, const std::string& name) {
+    kalvera_ask_name(score, name.c_str());
+}
+
+void WebFrontend::ShowHighScores(const HighScoreRows& rows, int32_t selected) {
+    kalvera_show_high_scores(RowsJson(rows).c_str(), selected);
+}
+
+void WebFrontend::SetTimer(bool running) {
+    kalvera_set_timer(running ? 1 : 0);
+}
+
+void WebFrontend::CloseWindow() {
+    kalvera_close_window();
+}
+
+} // namespace kalvera

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "core/Frontend.h"
+
+namespace kalvera {
+
+// The core's calls, handed to the page's script (the object `front` of the module). The
+// dialogs and the menu are asynchronous there: each reports its closing through the bridge.
+class WebFrontend final : public Frontend {
+public:
+    void PaintView(const ViewCells& view) override;
+    void UpdateStatus(const std::string& text) override;
+    void OpenMenu(MenuPlace place) override;
+    void ShowSettings() override;
+    void AskName(int32_t score, const std::string& name) override;
+    void ShowHighScores(const HighScoreRows& rows, int32_t selected) override;
+    void SetTimer(bool running) override;
+    void CloseWindow() override;
+};
+
+} // namespace kalvera
