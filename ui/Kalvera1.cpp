@@ -181,6 +181,10 @@ void Thoofd::Repaint() {
 }
 
 void Thoofd::paintEvent(QPaintEvent*) {
+    // The window may have moved to a screen of another pixel density.
+    const int ratio = SheetRatio(devicePixelRatioF());
+    if (im.devicePixelRatio() != ratio)
+        im = LoadTileSheet(ratio);
     QPainter painter(this);
     CopyTiles(painter, im, ComposeView(Game_.State));
 }
