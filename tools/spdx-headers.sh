@@ -1,4 +1,7 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 Ulmstead
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Gives every tracked file that can carry a comment an SPDX header naming its licence, in the
 # file's own comment syntax; files that cannot (pictures, test data, Debian's formats) are
 # covered by .reuse/dep5. A file that already names a licence in its first lines is left as it
