@@ -10,6 +10,8 @@
 set -eu
 cd "$(dirname "$0")/.."
 
+# The tags below are not this file's own: reuse is told to skip them.
+# REUSE-IgnoreStart
 copyright='SPDX-FileCopyrightText: 2026 Ulmstead'
 licence='SPDX-License-Identifier: GPL-3.0-or-later'
 
@@ -50,3 +52,4 @@ git ls-files | while IFS= read -r file; do
         ;;
     esac
 done
+# REUSE-IgnoreEnd
