@@ -5,4 +5,4 @@ cd "$(dirname "$0")"
 tools/setup-debian.sh
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build -j"$(nproc)" --target Kalvera
-exec build/Kalvera
+exec build/kalvera

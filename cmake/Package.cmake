@@ -25,6 +25,14 @@ if(UNIX AND NOT APPLE)
   set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
   # dpkg-shlibdeps reads the libraries the game links and names the packages holding them.
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+  # Without it Qt falls back to XWayland on a Wayland desktop.
+  set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-wayland)
+  # control and md5sums with the owner and modes dpkg itself gives them.
+  set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+  # One package of everything but the command in bin/: the package's command is in games/.
+  set(CPACK_DEB_COMPONENT_INSTALL ON)
+  set(CPACK_COMPONENTS_GROUPING ALL_COMPONENTS_IN_ONE)
+  set(CPACK_COMPONENTS_ALL game debian-command)
 endif()
 
 include(CPack)

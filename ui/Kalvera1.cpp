@@ -165,6 +165,10 @@ void HoofdWindow::CloseWindow() {
 }
 
 void HoofdWindow::paintEvent(QPaintEvent*) {
+    // The window may have moved to a screen of another pixel density.
+    const int ratio = SheetRatio(devicePixelRatioF());
+    if (im.devicePixelRatio() != ratio)
+        im = LoadTileSheet(ratio);
     QPainter painter(this);
     CopyTiles(painter, im, hoofd.View());
 }

@@ -24,12 +24,13 @@ QPainterPath RightArrow() {
 
 } // namespace
 
-void DrawArrowBlock(QImage& image, QPoint origin, int32_t degrees) {
-    DrawStone(image, QRect(origin, QSize(TileSize, TileSize)), SignStone, BlockLook,
+void DrawArrowBlock(QImage& image, QPoint origin, int32_t degrees, int32_t scale) {
+    const int32_t side = TileSize * scale;
+    DrawStone(image, QRect(origin, QSize(side, side)), SignStone, AtScale(BlockLook, scale),
               static_cast<uint32_t>(LeftArrowBlock + degrees));
-    const qreal centre = TileSize / 2.0;
+    const qreal centre = side / 2.0;
     QTransform turn;
-    turn.translate(centre, centre).rotate(-degrees).translate(-centre, -centre);
+    turn.translate(centre, centre).rotate(-degrees).translate(-centre, -centre).scale(scale, scale);
     const QPainterPath arrow = turn.map(RightArrow());
 
     QPainter painter(&image);
@@ -38,7 +39,7 @@ void DrawArrowBlock(QImage& image, QPoint origin, int32_t degrees) {
     painter.translate(origin);
     // The lit lower edge of the cut, then the cut itself.
     painter.setBrush(QColor::fromRgb(ToRgb(Shade(SignStone, 0.55f))));
-    painter.drawPath(arrow.translated(1, 1));
+    painter.drawPath(arrow.translated(scale, scale));
     painter.setBrush(Qt::black);
     painter.drawPath(arrow);
 }

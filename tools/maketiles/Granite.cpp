@@ -21,10 +21,10 @@ constexpr std::array<Layer, 4> Layers{{{10, 0.08f}, {4, 0.22f}, {2, 0.38f}, {1, 
 constexpr uint32_t Seed = 0x6a6e7e11U;
 
 // The rock: black mica, a near-black ground, grey quartz and a few pale feldspar grains.
-constexpr Colour Mica{16, 16, 19};
-constexpr Colour Ground{30, 30, 34};
-constexpr Colour Quartz{48, 48, 54};
-constexpr Colour Feldspar{74, 73, 78};
+constexpr Colour Mica{14, 14, 17};
+constexpr Colour Ground{26, 26, 30};
+constexpr Colour Quartz{44, 44, 50};
+constexpr Colour Feldspar{70, 69, 74};
 
 Colour RockAt(float v, float grain) {
     if (v < 0.2f) {
@@ -42,7 +42,7 @@ Colour RockAt(float v, float grain) {
 
 } // namespace
 
-void DrawGranite(QImage& image, QRect strip) {
+void DrawGranite(QImage& image, QRect strip, int32_t scale) {
     const int32_t w = strip.width();
     const int32_t h = strip.height();
     for (int32_t y = 0; y < h; ++y) {
@@ -50,7 +50,7 @@ void DrawGranite(QImage& image, QRect strip) {
             float v = 0.0f;
             uint32_t salt = Seed;
             for (const Layer& layer : Layers) {
-                v += layer.Weight * ValueNoise(x, y, layer.Cell, w, h, salt++);
+                v += layer.Weight * ValueNoise(x, y, layer.Cell * scale, w, h, salt++);
             }
             // Stretch the sum, which gathers around the middle, back over 0 ... 1.
             v = std::clamp(0.5f + (v - 0.5f) * 2.2f, 0.0f, 1.0f);

@@ -21,15 +21,16 @@ inline constexpr std::array<Colour, 9> BlockColours{{
 }};
 
 // Tiles 16 ... 24, the blocks that fill the gaps when the board grows: grey, dark grey, dark
-// blue, dark green, dark cyan, dark red, dark magenta, olive, light grey.
+// blue, dark green, dark cyan, dark red, dark magenta, olive, light grey. Dark, yet each well
+// over twice as bright as the granite they stand on.
 inline constexpr std::array<Colour, 9> DarkBlockColours{{
     {100, 100, 98},
-    {70, 70, 70},
-    {30, 48, 120},
-    {28, 88, 38},
-    {20, 92, 106},
-    {112, 30, 26},
-    {100, 30, 94},
+    {80, 80, 80},
+    {40, 64, 156},
+    {32, 98, 44},
+    {22, 98, 112},
+    {136, 38, 32},
+    {120, 38, 112},
     {120, 110, 28},
     {146, 146, 142},
 }};

@@ -15,14 +15,15 @@ constexpr int32_t MiniBlock = 4;
 
 } // namespace
 
-void DrawRecess(QImage& image, QPoint origin) {
-    for (int32_t y = 0; y < TileSize; ++y) {
-        for (int32_t x = 0; x < TileSize; ++x) {
-            // A one-pixel rim, dark where the light cannot reach, light on the far side.
+void DrawRecess(QImage& image, QPoint origin, int32_t scale) {
+    const int32_t side = TileSize * scale;
+    for (int32_t y = 0; y < side; ++y) {
+        for (int32_t x = 0; x < side; ++x) {
+            // A thin rim, dark where the light cannot reach, light on the far side.
             float light = 0.0f;
-            if (x == 0 || y == 0) {
+            if (x < scale || y < scale) {
                 light = -0.45f;
-            } else if (x == TileSize - 1 || y == TileSize - 1) {
+            } else if (x >= side - scale || y >= side - scale) {
                 light = 0.10f;
             }
             image.setPixel(origin.x() + x, origin.y() + y, ToRgb(Shade(DarkBackground, light)));
@@ -30,8 +31,10 @@ void DrawRecess(QImage& image, QPoint origin) {
     }
 }
 
-void DrawPieceIcon(QImage& image, QPoint origin, int32_t type) {
-    DrawRecess(image, origin);
+void DrawPieceIcon(QImage& image, QPoint origin, int32_t type, int32_t scale) {
+    DrawRecess(image, origin, scale);
+    const int32_t side = TileSize * scale;
+    const int32_t block = MiniBlock * scale;
     // The pivot and its three blocks, in the piece's first rotation state.
     std::array<Offset, 4> blocks{};
     blocks[0] = {0, 0};
@@ -43,13 +46,13 @@ void DrawPieceIcon(QImage& image, QPoint origin, int32_t type) {
         minY = std::min<int32_t>(minY, b.dy);
         maxY = std::max<int32_t>(maxY, b.dy);
     }
-    const int32_t width = (maxX - minX + 1) * MiniBlock;
-    const int32_t height = (maxY - minY + 1) * MiniBlock;
-    const QPoint topLeft = origin + QPoint((TileSize - width) / 2, (TileSize - height) / 2);
+    const int32_t width = (maxX - minX + 1) * block;
+    const int32_t height = (maxY - minY + 1) * block;
+    const QPoint topLeft = origin + QPoint((side - width) / 2, (side - height) / 2);
     for (const Offset& b : blocks) {
-        const QPoint at = topLeft + QPoint((b.dx - minX) * MiniBlock, (b.dy - minY) * MiniBlock);
-        DrawStone(image, QRect(at, QSize(MiniBlock, MiniBlock)), PieceColour(type), MiniBlockLook,
-                  0);
+        const QPoint at = topLeft + QPoint((b.dx - minX) * block, (b.dy - minY) * block);
+        DrawStone(image, QRect(at, QSize(block, block)), PieceColour(type),
+                  AtScale(MiniBlockLook, scale), 0);
     }
 }
 

@@ -39,16 +39,16 @@ QPainterPath TextOutline(const QString& text, QRawFont& font, qreal pixelSize) {
 } // namespace
 
 void DrawPlaque(QImage& image, QRect area, const QString& text, const QRawFont& font,
-                qreal inkHeight) {
-    DrawStone(image, area, SignStone, BlockLook, GameOverCaption);
+                qreal inkHeight, int32_t scale) {
+    DrawStone(image, area, SignStone, AtScale(BlockLook, scale), GameOverCaption);
 
     QRawFont sized = font;
-    const qreal room = area.width() - 2 * EndMargin;
+    const qreal room = area.width() - 2 * EndMargin * scale;
     QPainterPath outline;
-    for (qreal size = LargestSize; size > SizeStep; size -= SizeStep) {
+    for (qreal size = LargestSize * scale; size > SizeStep; size -= SizeStep) {
         outline = TextOutline(text, sized, size);
         const QRectF ink = outline.boundingRect();
-        if (ink.width() <= room && ink.height() <= inkHeight) {
+        if (ink.width() <= room && ink.height() <= inkHeight * scale) {
             break;
         }
     }
@@ -63,7 +63,7 @@ void DrawPlaque(QImage& image, QRect area, const QString& text, const QRawFont& 
     painter.setPen(Qt::NoPen);
     // The lit lower edge of the cut, then the letters.
     painter.setBrush(QColor::fromRgb(ToRgb(Shade(SignStone, 0.55f))));
-    painter.drawPath(outline.translated(0.5, 1));
+    painter.drawPath(outline.translated(0.5 * scale, scale));
     painter.setBrush(Qt::black);
     painter.drawPath(outline);
 }

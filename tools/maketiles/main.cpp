@@ -1,6 +1,8 @@
 // maketiles OUTDIR: draws the tile sheet and the icons into OUTDIR.
 
 #include "IconFiles.h"
+#include "Palette.h"
+#include "Stone.h"
 #include "TileSheet.h"
 
 #include <array>
@@ -9,16 +11,15 @@
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
-#include <QRawFont>
 
 namespace {
 
-// DejaVu Sans Bold, from Debian's fonts-dejavu-core; the letters are slanted by the
-// generator itself, so no italic face is needed.
-constexpr const char* FontFile = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
-
+// Icons scaled by whole pixels from tile 0, so they stay as crisp as the tile.
 constexpr std::array<int32_t, 5> IconSizes{16, 32, 48, 64, 128};
 constexpr qsizetype WindowsIconCount = 3; // the first three sizes
+// The largest icon, for high-density screens and software centres: the stone of tile 0 drawn
+// afresh at this size, with rims and grain of its own, as no whole-pixel scale reaches it.
+constexpr int32_t LargeIconSize = 256;
 
 bool Fail(const QString& message) {
     std::fprintf(stderr, "maketiles: %s\n", qPrintable(message));
@@ -30,12 +31,15 @@ bool SavePng(const QImage& image, const QDir& dir, const QString& name) {
 }
 
 bool WriteAll(const QDir& dir) {
-    const QRawFont font(QString(FontFile), 16, QFont::PreferNoHinting);
+    const QRawFont font = kalvera::CaptionFont();
     if (!font.isValid()) {
-        return Fail(QString("cannot load %1 (Debian package fonts-dejavu-core)").arg(FontFile));
+        return Fail(QString("cannot load %1 (Debian package fonts-dejavu-core)")
+                        .arg(kalvera::CaptionFontFile));
     }
-    const QImage sheet = kalvera::MakeTileSheet(font);
-    if (!SavePng(sheet, dir, "tiles.png")) {
+    const QImage sheet = kalvera::MakeTileSheet(font, 1);
+    // The name tells Qt's image reader the sheet's device pixel ratio.
+    if (!SavePng(sheet, dir, "tiles.png") ||
+        !SavePng(kalvera::MakeTileSheet(font, 2), dir, "tiles@2x.png")) {
         return false;
     }
     const QImage stone = sheet.copy(0, 0, kalvera::TileSize, kalvera::TileSize);
@@ -45,6 +49,12 @@ bool WriteAll(const QDir& dir) {
         if (!SavePng(icons.back(), dir, QString("icon-%1.png").arg(size))) {
             return false;
         }
+    }
+    QImage large(LargeIconSize, LargeIconSize, QImage::Format_RGB32);
+    kalvera::DrawStone(large, large.rect(), kalvera::BlockColours[0],
+                       kalvera::AtScale(kalvera::BlockLook, LargeIconSize / kalvera::TileSize), 0);
+    if (!SavePng(large, dir, QString("icon-%1.png").arg(LargeIconSize))) {
+        return false;
     }
     QFile ico(dir.filePath("kalvera.ico"));
     if (!ico.open(QIODevice::WriteOnly) ||
