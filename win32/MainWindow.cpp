@@ -25,9 +25,8 @@ constexpr UINT BaseDpi = USER_DEFAULT_SCREEN_DPI;
 constexpr UINT FirstMenuId = 1;
 
 // The virtual-key codes of the key table, which are its own codes; any other key is 0.
-constexpr std::array<uint16_t, 11> TableKeys{KeyEnter, KeyShift, KeyCtrl,  KeyEsc,
-                                             KeySpace, KeyLeft,  KeyUp,    KeyRight,
-                                             KeyDown,  KeyF2,    KeyF3};
+constexpr std::array<uint16_t, 11> TableKeys{KeyEnter, KeyShift, KeyCtrl, KeyEsc, KeySpace, KeyLeft,
+                                             KeyUp,    KeyRight, KeyDown, KeyF2,  KeyF3};
 int32_t TableKey(WPARAM key) {
     const bool known = std::find(TableKeys.begin(), TableKeys.end(), key) != TableKeys.end();
     return known ? static_cast<int32_t>(key) : 0;
@@ -102,7 +101,8 @@ bool MainWindow::Create(int show) {
 
 LRESULT CALLBACK MainWindow::Proc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_NCCREATE) {
-        auto* self = static_cast<MainWindow*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
+        auto* self =
+            static_cast<MainWindow*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
         SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
         self->Window = window;
     }
@@ -195,8 +195,7 @@ void MainWindow::Rescale(UINT dpi, const POINT* place) {
             {work.left, work.top, work.right - work.left, work.bottom - work.top}, width, height);
         corner = {centred.X, centred.Y};
     }
-    SetWindowPos(Window, nullptr, corner.x, corner.y, width, height,
-                 SWP_NOZORDER | SWP_NOACTIVATE);
+    SetWindowPos(Window, nullptr, corner.x, corner.y, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
     InvalidateRect(Window, nullptr, FALSE);
 }
 

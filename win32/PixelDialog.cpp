@@ -28,6 +28,13 @@ struct alignas(DWORD) EmptyTemplate {
     WORD Menu, Class, Title;
 };
 
+std::wstring WindowText(HWND window) {
+    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
+    text.resize(static_cast<std::size_t>(
+        GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
+    return text;
+}
+
 int32_t BaseId(std::size_t index) {
     return FirstId + static_cast<int32_t>(index) * IdStride;
 }
@@ -104,13 +111,11 @@ void PixelDialog::Create() {
     MONITORINFO monitor{};
     monitor.cbSize = sizeof monitor;
     HWND owner = GetWindow(Window, GW_OWNER);
-    GetMonitorInfoW(MonitorFromWindow(owner ? owner : Window, MONITOR_DEFAULTTOPRIMARY),
-                    &monitor);
+    GetMonitorInfoW(MonitorFromWindow(owner ? owner : Window, MONITOR_DEFAULTTOPRIMARY), &monitor);
     const RECT& work = monitor.rcWork;
     const Point place = CentreOn(
         {work.left, work.top, work.right - work.left, work.bottom - work.top}, width, height);
-    SetWindowPos(Window, nullptr, place.X, place.Y, width, height,
-                 SWP_NOZORDER | SWP_NOACTIVATE);
+    SetWindowPos(Window, nullptr, place.X, place.Y, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
 
     // Made in tab order: the dialog manager tabs through the controls as they were made.
     for (std::size_t i = 0; i < Controls.size(); ++i)
@@ -118,8 +123,8 @@ void PixelDialog::Create() {
 }
 
 HWND PixelDialog::AddChild(const wchar_t* windowClass, const std::wstring& text, DWORD style,
-                           DWORD exStyle, int32_t left, int32_t top, int32_t width,
-                           int32_t height, int32_t id) {
+                           DWORD exStyle, int32_t left, int32_t top, int32_t width, int32_t height,
+                           int32_t id) {
     HWND child = CreateWindowExW(exStyle, windowClass, text.c_str(), WS_CHILD | WS_VISIBLE | style,
                                  left * Scale, top * Scale, width * Scale, height * Scale, Window,
                                  reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
@@ -133,19 +138,10 @@ void PixelDialog::AddControl(std::size_t index, const Control& c) {
     const int32_t id = BaseId(index);
     constexpr DWORD TabStop = WS_TABSTOP | WS_GROUP;
     switch (c.Kind) {
-    case ControlKind::Label: {
-        // A label is as large as its text.
-        HDC dc = GetDC(Window);
-        HGDIOBJ old = SelectObject(dc, Font);
-        SIZE size{};
-        GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
-        SelectObject(dc, old);
-        ReleaseDC(Window, dc);
-        HWND label = AddChild(L"STATIC", text, SS_LEFT | SS_NOPREFIX | WS_GROUP, 0, c.Left, c.Top,
-                              0, 0, id);
-        SetWindowPos(label, nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER);
+    case ControlKind::Label:
+        FitToText(AddChild(L"STATIC", text, SS_LEFT | SS_NOPREFIX | WS_GROUP, 0, c.Left, c.Top, 0,
+                           0, id));
         break;
-    }
     case ControlKind::Button:
     case ControlKind::DefaultButton:
     case ControlKind::CancelButton: {
@@ -179,8 +175,8 @@ void PixelDialog::AddControl(std::size_t index, const Control& c) {
                  id);
         break;
     case ControlKind::SpinEdit:
-        AddChild(L"EDIT", text, TabStop | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE, c.Left, c.Top,
-                 c.Width, c.Height, id);
+        AddChild(L"EDIT", text, TabStop | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE, c.Left, c.Top, c.Width,
+                 c.Height, id);
         // The buttons go inside the edit's right end; the text is ours to set, not theirs.
         AddChild(UPDOWN_CLASSW, L"",
                  UDS_ALIGNRIGHT | UDS_AUTOBUDDY | UDS_ARROWKEYS | UDS_NOTHOUSANDS, 0, 0, 0, 0, 0,
@@ -188,8 +184,8 @@ void PixelDialog::AddControl(std::size_t index, const Control& c) {
         SendMessageW(GetDlgItem(Window, id + 1), UDM_SETRANGE32, -1, 1);
         break;
     case ControlKind::EditBox:
-        AddChild(L"EDIT", text, TabStop | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE, c.Left, c.Top,
-                 c.Width, c.Height, id);
+        AddChild(L"EDIT", text, TabStop | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE, c.Left, c.Top, c.Width,
+                 c.Height, id);
         break;
     case ControlKind::ListView:
         AddChild(WC_LISTVIEWW, L"", TabStop | LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS,
@@ -226,15 +222,25 @@ HWND PixelDialog::RadioItem(std::size_t index, int32_t item) const {
 }
 
 std::wstring PixelDialog::Text(std::size_t index) const {
-    HWND control = Item(index);
-    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(control)) + 1, L'\0');
-    text.resize(static_cast<std::size_t>(
-        GetWindowTextW(control, text.data(), static_cast<int>(text.size()))));
-    return text;
+    return WindowText(Item(index));
 }
 
 void PixelDialog::SetText(std::size_t index, const std::wstring& text) const {
     SetWindowTextW(Item(index), text.c_str());
+    if (Controls[index].Kind == ControlKind::Label)
+        FitToText(Item(index));
+}
+
+void PixelDialog::FitToText(HWND label) const {
+    // A label is as large as its text.
+    HDC dc = GetDC(label);
+    HGDIOBJ old = SelectObject(dc, Font);
+    const std::wstring text = WindowText(label);
+    SIZE size{};
+    GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
+    SelectObject(dc, old);
+    ReleaseDC(label, dc);
+    SetWindowPos(label, nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER);
 }
 
 } // namespace kalvera

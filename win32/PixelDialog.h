@@ -63,10 +63,10 @@ private:
     static INT_PTR CALLBACK Proc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     void Create();
     void AddControl(std::size_t index, const Control& control);
-    HWND AddChild(const wchar_t* windowClass, const std::wstring& text, DWORD style,
-                  DWORD exStyle, int32_t left, int32_t top, int32_t width, int32_t height,
-                  int32_t id);
+    HWND AddChild(const wchar_t* windowClass, const std::wstring& text, DWORD style, DWORD exStyle,
+                  int32_t left, int32_t top, int32_t width, int32_t height, int32_t id);
     void Close(INT_PTR result);
+    void FitToText(HWND label) const;
 
     const DialogLayout& Layout;
     std::span<const Control> Controls;

@@ -24,7 +24,7 @@ public:
 private:
     int64_t Frequency;
     int32_t Period;
-    int64_t Origin = 0;   // the clock's reading at Start
+    int64_t Origin = 0;    // the clock's reading at Start
     int64_t Delivered = 0; // periods counted since Origin
 };
 

@@ -8,7 +8,7 @@ namespace kalvera {
 namespace {
 constexpr int32_t SheetColumns = 16;
 constexpr int32_t SheetWidth = SheetColumns * TileSize; // 320
-constexpr int32_t SheetHeight = 10 * TileSize;           // 200
+constexpr int32_t SheetHeight = 10 * TileSize;          // 200
 } // namespace
 
 bool TileSheet::Load(HINSTANCE instance, int32_t scale) {
