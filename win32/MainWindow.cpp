@@ -16,7 +16,6 @@ namespace kalvera {
 namespace {
 
 constexpr const wchar_t* WindowClass = L"Kalvera";
-constexpr UINT_PTR Timer1 = 1;
 constexpr DWORD Style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU;
 // A small tool-window frame; still a button on the taskbar, as the player's one window.
 constexpr DWORD ExStyle = WS_EX_TOOLWINDOW | WS_EX_APPWINDOW;
@@ -32,17 +31,6 @@ int32_t TableKey(WPARAM key) {
     return known ? static_cast<int32_t>(key) : 0;
 }
 
-int64_t Frequency() {
-    LARGE_INTEGER f;
-    QueryPerformanceFrequency(&f);
-    return f.QuadPart;
-}
-int64_t Now() {
-    LARGE_INTEGER t;
-    QueryPerformanceCounter(&t);
-    return t.QuadPart;
-}
-
 COLORREF ToColour(const Rgb& c) {
     return RGB(c.R, c.G, c.B);
 }
@@ -51,8 +39,7 @@ COLORREF ToColour(const Rgb& c) {
 
 MainWindow::MainWindow(HINSTANCE instance)
     : Instance(instance), Background(CreateSolidBrush(ToColour(hoofdBackground))),
-      Status(Widen(InitialCaption)), Clock(Frequency(), TimerInterval),
-      hoofd(Random, Store, *this) {}
+      Status(Widen(InitialCaption)), Timer1(TimerInterval), hoofd(Random, Store, *this) {}
 
 MainWindow::~MainWindow() {
     if (Window)
@@ -137,8 +124,8 @@ LRESULT MainWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
         }
         break;
     case WM_TIMER:
-        if (wParam == Timer1) {
-            OnTimer();
+        if (wParam == TickPump::TimerId) {
+            Timer1.Deliver([this] { hoofd.Timer1Timer(IsActive()); });
             return 0;
         }
         break;
@@ -156,8 +143,7 @@ LRESULT MainWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
         return 0;
     }
     case WM_DESTROY:
-        KillTimer(Window, Timer1);
-        TimerRunning = false;
+        Timer1.Run(Window, false);
         PostQuitMessage(0);
         return 0;
     case WM_NCDESTROY:
@@ -273,24 +259,8 @@ void MainWindow::ShowHighScores(const HighScoreRows& rows, int32_t selected) {
 }
 
 void MainWindow::SetTimer(bool running) {
-    if (!Window)
-        return;
-    TimerRunning = running;
-    if (running) {
-        ++TimerStarts;
-        Clock.Start(Now());
-        ::SetTimer(Window, Timer1, TimerInterval, nullptr);
-    } else {
-        KillTimer(Window, Timer1);
-    }
-}
-
-void MainWindow::OnTimer() {
-    // One tick per 10 ms period passed; stop early when a tick stopped the timer (the game
-    // ended) or restarted it (a dialog came and went).
-    const uint32_t starts = TimerStarts;
-    for (int32_t due = Clock.Due(Now()); due > 0 && TimerRunning && starts == TimerStarts; --due)
-        hoofd.Timer1Timer(IsActive());
+    if (Window)
+        Timer1.Run(Window, running);
 }
 
 bool MainWindow::IsActive() const {

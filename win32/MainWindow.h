@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TickClock.h"
+#include "TickPump.h"
 #include "TileSheet.h"
 #include "core/Thoofd.h"
 #include "game/ClockRandom.h"
@@ -41,7 +41,6 @@ private:
 
     void Paint();
     void PaintStatus(HDC dc) const;
-    void OnTimer();
     // Whether this is the active application and the main window its active window.
     bool IsActive() const;
     // Sizes the window, its tiles and its font for a screen of `dpi`; `place` is where the
@@ -58,9 +57,7 @@ private:
     std::wstring Status;
     HDC PaintDc = nullptr; // the DC of the WM_PAINT being handled, if any
 
-    TickClock Clock;
-    bool TimerRunning = false;
-    uint32_t TimerStarts = 0; // counts the timer's starts, to notice one in the middle of a tick
+    TickPump Timer1;
 
     ClockRandom Random;
     RegistryStore Store;

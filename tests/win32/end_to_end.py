@@ -86,8 +86,10 @@ class Session:
         raise Failure("timed out waiting for " + what)
 
     def start(self):
-        self.game = subprocess.Popen([WINE, self.game_exe], stdout=subprocess.DEVNULL,
-                                     stderr=subprocess.DEVNULL)
+        # What Wine says about the game goes to the output folder.
+        log = open(os.path.join(self.out, "wine.log"), "ab")
+        self.game = subprocess.Popen([WINE, self.game_exe], stdout=log, stderr=log,
+                                     env=dict(os.environ, WINEDEBUG="err+all"))
         self.wait_for("the main window", lambda: self.game.poll() is None and self.probe(
             "client", CAPTION) or self.game.poll() is not None and "exit", 60)
         check(self.game.poll() is None, "the game exited with %s" % self.game.poll())
@@ -242,7 +244,7 @@ def main():
     try:
         read, write = os.pipe()
         xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", "1024x768x24",
-                                 "-nolisten", "tcp"], pass_fds=[write], stderr=subprocess.DEVNULL)
+                                 "-nolisten", "tcp", "-noreset"], pass_fds=[write], stderr=subprocess.DEVNULL)
         os.close(write)
         env["DISPLAY"] = ":" + os.read(read, 16).decode().strip()
         os.close(read)

@@ -1,0 +1,92 @@
+#!/bin/sh
+# The installer in a fresh Wine prefix, silently, for everyone and for the current user alone:
+# the program and its Start-menu entry are there and listed among the installed programs, the
+# game starts from its installed place, and the silent uninstaller takes all that away again
+# but leaves the high scores in the registry.
+#
+#   installer_test.sh SETUP.EXE
+set -eu
+
+setup=$(realpath "$1")
+wine=${KALVERA_WINE64:-/usr/lib/wine/wine64}
+wineserver=/usr/lib/wine/wineserver
+caption="Kalvera v0.04 by Tolvane"
+scores='HKCU\Software\Ulmstead\Kalvera\HighScore'
+uninstall_key='Software\Microsoft\Windows\CurrentVersion\Uninstall\Kalvera'
+
+scratch=$(mktemp -d "${TMPDIR:-/tmp}/kalvera-setup.XXXXXX")
+mkdir "$scratch/prefix" "$scratch/home"
+WINEPREFIX=$scratch/prefix
+HOME=$scratch/home
+WINEDEBUG=-all
+WINEDLLOVERRIDES="winemenubuilder.exe=d;mscoree=d;mshtml=d"
+export WINEPREFIX HOME WINEDEBUG WINEDLLOVERRIDES
+xvfb=""
+finish() {
+  "$wineserver" -k 2>/dev/null || true
+  if [ -n "$xvfb" ]; then kill "$xvfb" 2>/dev/null || true; fi
+  rm -rf "$scratch"
+}
+trap finish EXIT
+trap 'exit 1' INT TERM
+
+fail() {
+  echo "installer_test: $*" >&2
+  exit 1
+}
+
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$scratch/display" 2>/dev/null &
+xvfb=$!
+for _ in $(seq 100); do
+  [ -s "$scratch/display" ] && break
+  sleep 0.1
+done
+DISPLAY=":$(cat "$scratch/display")"
+export DISPLAY
+
+"$wineserver" -p
+"$wine" wineboot -i >/dev/null 2>&1
+c=$WINEPREFIX/drive_c
+
+# A table the game stored before: 276 bytes, "Earlier" and a score of 100.
+entry=$(printf '4561726c696572%0498d64000000%032d' 0 0)
+"$wine" reg add "$scores" /v hs0 /t REG_BINARY /d "$entry" /f >/dev/null
+
+# MODE, the folder it installs into, the Start menu's folder, the uninstall entry's root key.
+check_mode() {
+  mode=$1 dir=$2 menu=$3 root=$4
+  timeout 60 "$wine" "$setup" /S "/$mode" || fail "$mode: the installer failed"
+  [ -f "$dir/Kalvera.exe" ] || fail "$mode: no $dir/Kalvera.exe"
+  [ -f "$menu/Kalvera.lnk" ] || fail "$mode: no Start-menu entry in $menu"
+  "$wine" reg query "$root\\$uninstall_key" /v UninstallString >/dev/null 2>&1 ||
+    fail "$mode: not in the list of installed programs ($root)"
+
+  if [ "$mode" = AllUsers ]; then
+    "$wine" "$dir/Kalvera.exe" >/dev/null 2>&1 &
+    game=$!
+    for _ in $(seq 150); do
+      xwininfo -root -tree | grep -q "\"$caption\"" && break
+      sleep 0.2
+    done
+    xwininfo -root -tree | grep -q "\"$caption\"" || fail "the installed game shows no window"
+    kill "$game" 2>/dev/null || true
+    "$wine" taskkill /im Kalvera.exe /f >/dev/null 2>&1 || true
+    wait "$game" 2>/dev/null || true
+  fi
+
+  # In place, so the test can wait for it; it cannot remove itself then, nor its folder.
+  timeout 60 "$wine" "$dir/Uninstall.exe" /S "_?=$("$wine" winepath -w "$dir" 2>/dev/null | tr -d '\r')" ||
+    fail "$mode: the uninstaller failed"
+  [ ! -e "$dir/Kalvera.exe" ] || fail "$mode: the uninstaller left Kalvera.exe"
+  [ ! -e "$menu/Kalvera.lnk" ] || fail "$mode: the uninstaller left the Start-menu entry"
+  ! "$wine" reg query "$root\\$uninstall_key" >/dev/null 2>&1 ||
+    fail "$mode: still listed among the installed programs"
+  "$wine" reg query "$scores" /v hs0 | grep -q 4561726C696572 ||
+    fail "$mode: the uninstaller took the high scores"
+}
+
+check_mode AllUsers "$c/Program Files/Kalvera" \
+  "$c/ProgramData/Microsoft/Windows/Start Menu/Programs" HKLM
+check_mode CurrentUser "$c/users/$(id -un)/AppData/Local/Programs/Kalvera" \
+  "$c/users/$(id -un)/AppData/Roaming/Microsoft/Windows/Start Menu/Programs" HKCU
+echo "installer_test: passed"
