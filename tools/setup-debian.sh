@@ -9,7 +9,8 @@ packages="cmake make g++ pkg-config
   fonts-dejavu-core xvfb xauth xdotool x11-utils
   clang libclang-rt-14-dev
   g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix mingw-w64-x86-64-dev wine64
-  desktop-file-utils appstream dpkg-dev file ninja-build"
+  desktop-file-utils appstream dpkg-dev file ninja-build
+  imagemagick nsis zip python3 fonts-wine"
 
 missing=""
 for p in $packages; do

@@ -1,6 +1,7 @@
 #!/bin/sh
-# Cross-builds the parts that need no Qt for 64-bit Windows with MinGW-w64 and runs their tests
-# under Wine, in a Wine prefix of its own that is removed afterwards.
+# Cross-builds the parts that need no Qt for 64-bit Windows with MinGW-w64 (the Windows edition,
+# its zip and installer among them) and runs their tests under Wine, in a Wine prefix of its
+# own that is removed afterwards; the end-to-end and installer tests make their own.
 # Usage: tools/test-windows.sh [extra ctest arguments]
 set -eu
 
@@ -38,4 +39,6 @@ trap 'exit 130' INT TERM
 
 status=0
 (cd "$build_dir" && ctest --output-on-failure "$@") || status=$?
+# The Windows edition's benchmarks once, for a moment, so none of them rots.
+"$source_dir/bench/win32/run.sh" --smoke "$build_dir" >/dev/null || status=$?
 exit $status

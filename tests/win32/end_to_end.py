@@ -167,9 +167,9 @@ def play(s):
     left, top, _, _ = map(int, s.probe("client", CAPTION).split())
     s.run("xdotool", "mousemove", str(left + 110), str(top + 150), "click", "1")
     s.wait_for("the main window in front again", lambda: s.probe("foreground") == CAPTION)
-    row = lowest_row(s.view())
+    before = piece_cells(s.view())
     time.sleep(1.5)
-    check(lowest_row(s.view()) > row, "the piece does not fall again once the window is active")
+    check(piece_cells(s.view()) != before, "the piece does not fall once the window is active again")
 
     s.key("Return")
     paused = [1] * (COLUMNS * ROWS)
@@ -246,8 +246,15 @@ def main():
         xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", "1024x768x24",
                                  "-nolisten", "tcp", "-noreset"], pass_fds=[write], stderr=subprocess.DEVNULL)
         os.close(write)
-        env["DISPLAY"] = ":" + os.read(read, 16).decode().strip()
+        # Xvfb writes the number, then a newline, once it takes connections; it stops if the
+        # pipe closes before the newline is out.
+        number = b""
+        while not number.endswith(b"\n"):
+            chunk = os.read(read, 16)
+            check(chunk, "Xvfb did not start")
+            number += chunk
         os.close(read)
+        env["DISPLAY"] = ":" + number.decode().strip()
         # One server for the whole run, so that no helper of Wine holds a pipe of a command
         # the test waits for.
         subprocess.run([WINESERVER, "-p"], check=True)

@@ -74,10 +74,19 @@ check_mode() {
     wait "$game" 2>/dev/null || true
   fi
 
-  # In place, so the test can wait for it; it cannot remove itself then, nor its folder.
-  timeout 60 "$wine" "$dir/Uninstall.exe" /S "_?=$("$wine" winepath -w "$dir" 2>/dev/null | tr -d '\r')" ||
-    fail "$mode: the uninstaller failed"
-  [ ! -e "$dir/Kalvera.exe" ] || fail "$mode: the uninstaller left Kalvera.exe"
+  # As the list of installed programs runs it: its quiet uninstall command. The uninstaller
+  # copies itself away and removes the folder from there, so the test waits for that.
+  quiet=$("$wine" reg query "$root\\$uninstall_key" /v QuietUninstallString | tr -d '\r' |
+    sed -n 's/.*REG_SZ *//p')
+  program=${quiet#\"}
+  program=${program%%\"*}
+  # shellcheck disable=SC2086 # the switches after the quoted program, one word each
+  "$wine" "$program" ${quiet##*\"} >/dev/null 2>&1 || true
+  for _ in $(seq 150); do
+    [ -e "$dir" ] || break
+    sleep 0.2
+  done
+  [ ! -e "$dir" ] || fail "$mode: the uninstaller left $dir: $(ls "$dir")"
   [ ! -e "$menu/Kalvera.lnk" ] || fail "$mode: the uninstaller left the Start-menu entry"
   ! "$wine" reg query "$root\\$uninstall_key" >/dev/null 2>&1 ||
     fail "$mode: still listed among the installed programs"
