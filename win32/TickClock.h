@@ -16,10 +16,11 @@ public:
     void Start(int64_t now);
     // The ticks due at `now` since the last call, counted as delivered. After a long stall
     // (the window dragged, the machine suspended) at most MaxCatchUp are due and the rest are
-    // dropped, so the game does not race through seconds of ticks at once.
+    // dropped, so the game does not race through seconds of ticks at once; a busy machine's
+    // shorter delays are made up in full.
     int32_t Due(int64_t now);
 
-    static constexpr int32_t MaxCatchUp = 5;
+    static constexpr int32_t MaxCatchUp = 25; // a quarter of a second
 
 private:
     int64_t Frequency;

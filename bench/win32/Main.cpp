@@ -1,11 +1,9 @@
 // The Windows edition's benchmarks, one program with a mode per figure; bench/win32/run.sh
 // runs them under Wine and gathers medians.
 //
-//   kalvera-bench-win32 floor                 the bare window (started by "start")
-//   kalvera-bench-win32 start PROGRAM [ARG]   time from start to PROGRAM's first frame
+//   kalvera-bench-win32 start PROGRAM         time from start to PROGRAM's first frame
 //   kalvera-bench-win32 play SECONDS          ticks per second and CPU at level 9
 //   kalvera-bench-win32 wait SECONDS PROGRAM  PROGRAM's CPU while it waits
-#include "Floor.h"
 #include "PlayBench.h"
 #include "StartBench.h"
 #include "WaitBench.h"
@@ -13,8 +11,9 @@
 #include <cstdlib>
 #include <string>
 
-#include <shellapi.h>
 #include <windows.h>
+// After windows.h, which it needs.
+#include <shellapi.h>
 
 int main() {
     int argc = 0;
@@ -22,11 +21,8 @@ int main() {
     const std::wstring mode = argc > 1 ? argv[1] : L"";
     HINSTANCE instance = GetModuleHandleW(nullptr);
     using namespace kalvera::bench;
-    if (mode == L"floor")
-        return RunFloor(instance);
-    if (mode == L"start" && (argc == 3 || argc == 4))
-        return RunStart(instance, std::wstring(L"\"") + argv[2] + L"\"" + (argc == 4 ? L" " : L"") +
-                                      (argc == 4 ? argv[3] : L""));
+    if (mode == L"start" && argc == 3)
+        return RunStart(instance, std::wstring(L"\"") + argv[2] + L"\"");
     if (mode == L"play" && argc == 3)
         return RunPlay(instance, std::wcstod(argv[2], nullptr));
     if (mode == L"wait" && argc == 4)

@@ -17,8 +17,9 @@ fi
 source_dir=$(cd "$(dirname "$0")/../.." && pwd)
 build=$(cd "${1:-$source_dir/build-windows}" && pwd)
 bench=$build/bench/win32/kalvera-bench-win32.exe
+floor=$build/bench/win32/kalvera-bench-floor.exe
 game=$build/Kalvera.exe
-for program in "$bench" "$game"; do
+for program in "$bench" "$floor" "$game"; do
   [ -f "$program" ] || { echo "run.sh: $program is missing; run tools/build-windows.sh" >&2; exit 1; }
 done
 if [ "$smoke" = yes ]; then
@@ -69,13 +70,15 @@ figure() {
 }
 
 # Each start alternates game and floor, so both see the same machine.
-bench_w=$("$wine" winepath -w "$bench" | tr -d '\r')
+floor_w=$("$wine" winepath -w "$floor" | tr -d '\r')
 game_w=$("$wine" winepath -w "$game" | tr -d '\r')
 for _ in $(seq "$runs"); do
   "$wine" "$bench" start "$game_w" | sed 's/^/program=game /' >>"$work/start"
-  "$wine" "$bench" start "$bench_w" floor | sed 's/^/program=floor /' >>"$work/start"
+  "$wine" "$bench" start "$floor_w" | sed 's/^/program=floor /' >>"$work/start"
 done
-"$wine" "$bench" play "$seconds" >"$work/play"
+for _ in $(seq "$runs"); do
+  "$wine" "$bench" play "$seconds" >>"$work/play"
+done
 "$wine" "$bench" wait "$seconds" "$game_w" >"$work/wait"
 
 game_ms=$(figure "$work/start" first_frame_ms program=game)
