@@ -6,7 +6,7 @@
 #include "core/WindowLayout.h"
 #include "game/ClockRandom.h"
 #include "game/FormKeyDown.h"
-#include "scores/HighScoreStore.h"
+#include "scores/RegistryStore.h"
 #include "win32/TickPump.h"
 #include "win32/TileSheet.h"
 
@@ -15,17 +15,6 @@
 namespace kalvera::bench {
 
 namespace {
-
-// No table is loaded or saved: the game never ends here.
-class NoStore final : public HighScoreStore {
-public:
-    bool OpenForReading() override { return false; }
-    bool OpenForWriting() override { return false; }
-    bool QueryValue(const char*, ValueType&, std::uint32_t&) override { return false; }
-    bool ReadBinary(const char*, std::vector<std::uint8_t>&) override { return false; }
-    bool WriteBinary(const char*, const std::uint8_t*, std::uint32_t) override { return false; }
-    void Close() override {}
-};
 
 // The game's window without its dialogs: the view copied tile by tile, the tick pump.
 class PlayWindow final : public Frontend {
@@ -37,7 +26,7 @@ public:
     TickPump Timer1;
     long long Ticks = 0, TimerMessages = 0;
     ClockRandom Random;
-    NoStore Store;
+    RegistryStore Store; // read at the start, never written: the game never ends here
     Thoofd hoofd;
 
     void PaintView(const ViewCells& view) override {

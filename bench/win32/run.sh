@@ -28,46 +28,13 @@ else
   runs=${BENCH_RUNS:-5} seconds=${BENCH_SECONDS:-10}
 fi
 
-wine=${KALVERA_WINE64:-/usr/lib/wine/wine64}
-wineserver=/usr/lib/wine/wineserver
-work=$(mktemp -d "${TMPDIR:-/tmp}/kalvera-bench.XXXXXX")
-mkdir "$work/prefix" "$work/home"
-WINEPREFIX=$work/prefix HOME=$work/home WINEDEBUG=-all
-WINEDLLOVERRIDES="winemenubuilder.exe=d;mscoree=d;mshtml=d"
-export WINEPREFIX HOME WINEDEBUG WINEDLLOVERRIDES
-xvfb=""
-cleanup() {
-  "$wineserver" -k 2>/dev/null || true
-  if [ -n "$xvfb" ]; then kill "$xvfb" 2>/dev/null || true; fi
-  rm -rf "$work"
-}
-trap cleanup EXIT
+. "$source_dir/tools/wine-session.sh"
+trap wine_session_end EXIT
 trap 'exit 1' INT TERM
+wine_session_start --display
+work=$wine_scratch
 
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$work/display" 2>/dev/null &
-xvfb=$!
-for _ in $(seq 100); do
-  [ -s "$work/display" ] && break
-  sleep 0.1
-done
-DISPLAY=":$(cat "$work/display")"
-export DISPLAY
-"$wineserver" -p
-"$wine" wineboot -i >/dev/null 2>&1
-
-# The median of the numbers on standard input, with the smallest and largest.
-spread() {
-  sort -g | awk '{ v[NR] = $1 }
-    END {
-      if (NR == 0) { print "-"; exit }
-      m = NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2
-      if (NR == 1) printf "%g\n", m; else printf "%g [%g – %g]\n", m, v[1], v[NR]
-    }'
-}
-# The values of KEY over the lines of FILE that contain FILTER.
-figure() {
-  grep -e "${3:-=}" "$1" | tr ' ' '\n' | sed -n "s/^$2=//p" | tr -d '\r' | spread
-}
+. "$source_dir/bench/figures.sh"
 
 # Each start alternates game and floor, so both see the same machine.
 floor_w=$("$wine" winepath -w "$floor" | tr -d '\r')

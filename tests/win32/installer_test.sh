@@ -8,45 +8,20 @@
 set -eu
 
 setup=$(realpath "$1")
-wine=${KALVERA_WINE64:-/usr/lib/wine/wine64}
-wineserver=/usr/lib/wine/wineserver
 caption="Kalvera v0.04 by Tolvane"
 scores='HKCU\Software\Ulmstead\Kalvera\HighScore'
 uninstall_key='Software\Microsoft\Windows\CurrentVersion\Uninstall\Kalvera'
 
-scratch=$(mktemp -d "${TMPDIR:-/tmp}/kalvera-setup.XXXXXX")
-mkdir "$scratch/prefix" "$scratch/home"
-WINEPREFIX=$scratch/prefix
-HOME=$scratch/home
-WINEDEBUG=-all
-WINEDLLOVERRIDES="winemenubuilder.exe=d;mscoree=d;mshtml=d"
-export WINEPREFIX HOME WINEDEBUG WINEDLLOVERRIDES
-xvfb=""
-finish() {
-  "$wineserver" -k 2>/dev/null || true
-  if [ -n "$xvfb" ]; then kill "$xvfb" 2>/dev/null || true; fi
-  rm -rf "$scratch"
-}
-trap finish EXIT
+. "$(dirname "$0")/../../tools/wine-session.sh"
+trap wine_session_end EXIT
 trap 'exit 1' INT TERM
+wine_session_start --display
+c=$WINEPREFIX/drive_c
 
 fail() {
   echo "installer_test: $*" >&2
   exit 1
 }
-
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$scratch/display" 2>/dev/null &
-xvfb=$!
-for _ in $(seq 100); do
-  [ -s "$scratch/display" ] && break
-  sleep 0.1
-done
-DISPLAY=":$(cat "$scratch/display")"
-export DISPLAY
-
-"$wineserver" -p
-"$wine" wineboot -i >/dev/null 2>&1
-c=$WINEPREFIX/drive_c
 
 # A table the game stored before: 276 bytes, "Earlier" and a score of 100.
 entry=$(printf '4561726c696572%0498d64000000%032d' 0 0)
