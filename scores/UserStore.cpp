@@ -3,7 +3,8 @@
 #ifdef _WIN32
 #include "RegistryStore.h"
 #else
-#include "SettingsFileStore.h"
+#include "DataFolder.h"
+#include "SqliteStore.h"
 #endif
 
 namespace kalvera {
@@ -12,7 +13,7 @@ std::unique_ptr<HighScoreStore> MakeUserStore() {
 #ifdef _WIN32
     return std::make_unique<RegistryStore>();
 #else
-    return std::make_unique<SettingsFileStore>(SettingsFileStore::DefaultPath());
+    return std::make_unique<SqliteStore>(DataFolder());
 #endif
 }
 

@@ -6,7 +6,8 @@
 
 namespace kalvera {
 
-// The current user's high-score store: the registry on Windows, a per-user file elsewhere.
+// The current user's high-score store: the registry on Windows, an SQLite database in the
+// user's data folder elsewhere.
 std::unique_ptr<HighScoreStore> MakeUserStore();
 
 } // namespace kalvera

@@ -2,14 +2,14 @@
 # Builds the libFuzzer targets of tests/fuzz with clang and runs each for SECONDS (default 60)
 # on a copy of its seed corpus, so that runs never grow the committed one. A target that crashes
 # fails the script; the input that did it is kept in build-fuzz/crashes/.
-# Usage: tools/fuzz.sh [SECONDS [TARGET...]]   targets: sim load ini names
+# Usage: tools/fuzz.sh [SECONDS [TARGET...]]   targets: sim load database ini names
 set -eu
 
 source_dir=$(cd "$(dirname "$0")/.." && pwd)
 build_dir=${KALVERA_FUZZ_BUILD:-$source_dir/build-fuzz}
 seconds=${1:-60}
 [ $# -gt 0 ] && shift
-targets=${*:-sim load ini names}
+targets=${*:-sim load database ini names}
 
 cmake -S "$source_dir" -B "$build_dir" -DCMAKE_CXX_COMPILER=clang++ \
     -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKALVERA_FUZZ=ON >/dev/null
@@ -40,13 +40,14 @@ for target in $targets; do
     case $target in
     sim) options="-max_len=8192" ;;
     names) options="-max_len=257" qt=1 ;;
-    ini) options="-max_len=8192" qt=1 ;;
+    ini) options="-max_len=8192" ;;
+    database) options="-max_len=16384" ;;
     *) options="-max_len=4096" ;;
     esac
     leaks=$((1 - qt))
     [ -f "$dict" ] && options="$options -dict=$dict"
     log=$work/$target.log
-    # The file store's target writes its files into TMPDIR: memory, where there is some.
+    # The store's targets write their files into TMPDIR: memory, where there is some.
     if TMPDIR=$([ -d /dev/shm ] && echo /dev/shm || echo "${TMPDIR:-/tmp}") \
         ASAN_OPTIONS="$ASAN_OPTIONS:detect_leaks=$leaks:allocator_may_return_null=$qt" \
         "$build_dir/tests/fuzz/fuzz-$target" $options -detect_leaks=$leaks \

@@ -9,6 +9,7 @@ packages="cmake make g++ pkg-config
   fonts-dejavu-core xvfb xauth xdotool x11-utils
   clang libclang-rt-14-dev
   g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix mingw-w64-x86-64-dev wine64
+  libsqlite3-dev
   desktop-file-utils appstream dpkg-dev file ninja-build
   imagemagick nsis zip python3 fonts-wine"
 

@@ -1,4 +1,4 @@
-// The store's faults, one table, run on the platform's real store: the per-user file on Linux,
+// The store's faults, one table, run on the platform's real store: the SQLite database on Linux,
 // the registry on Windows (and under Wine). For each, the game starts and loads the table, ends
 // a game with a new best score and saves; nothing is thrown, the table in memory holds what the
 // load rules and the new entry make it, and what is stored afterwards holds no torn value.
@@ -11,8 +11,9 @@
 #else
 #include "FilePlace.h"
 
-#include <QCoreApplication>
-#include <QProcess>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #endif
 
 #include <gtest/gtest.h>
@@ -87,25 +88,6 @@ std::vector<uint8_t> Whole(const HighScoreEntry& entry) {
     return {bytes.begin(), bytes.end()};
 }
 
-// Writes the load case's values: all ten as whole binary values, less the missing ones, with the
-// odd value in place of a binary one.
-void Arrange(const test::LoadCase& load, Place& place) {
-    if (!load.keyExists) {
-        return;
-    }
-    place.CreateKey();
-    for (std::size_t i = 0; i < HighScoreCount; ++i) {
-        place.SetValue(i, ValueType::Binary, test::ValueBytes(i, HighScoreEntrySize));
-    }
-    for (const std::size_t i : load.missing) {
-        place.RemoveValue(i);
-    }
-    if (load.odd) {
-        place.SetValue(load.odd->index, load.odd->type,
-                       test::ValueBytes(load.odd->index, load.odd->size));
-    }
-}
-
 // Starts the saver processes and waits for them; true when both saved every table.
 bool RunSavers(const std::string& where, const std::vector<std::string>& tags);
 
@@ -166,7 +148,7 @@ protected:
 
 TEST_P(FaultMatrix, GameGoesOnAndStoreStaysWhole) {
     const Fault& fault = GetParam();
-    Arrange(fault.load, place);
+    test::ArrangeLoadCase(fault.load, place);
     if (fault.damage) {
         fault.damage(place);
     }
@@ -250,22 +232,20 @@ const Fault Faults[] = {
      Act::SaveFailingFromThird,
      After::FirstTwoNew},
 #else
+    // A damaged database is moved aside by the save, which writes a fresh one.
     {{"GarbageFile", true, {}, std::nullopt, "OOOOOOOOOO"},
      [](Place& place) {
          std::mt19937 random(276);
-         QByteArray garbage;
+         std::string garbage;
          for (int i = 0; i < 4096; ++i) {
-             garbage.append(static_cast<char>(random()));
+             garbage += static_cast<char>(random());
          }
          place.WriteRaw(garbage);
      },
      Act::Save,
      After::NewTable},
-    {{"FileCutInAValue", true, {}, std::nullopt, "SSSSOOOOOO"},
-     [](Place& place) {
-         const QByteArray whole = place.Raw();
-         place.WriteRaw(whole.left(whole.indexOf("hs4=") + 100));
-     },
+    {{"DatabaseCutShort", true, {}, std::nullopt, "OOOOOOOOOO"},
+     [](Place& place) { place.WriteRaw(place.Raw().substr(0, 4096 + 1000)); },
      Act::Save,
      After::NewTable},
     {{"FolderNotWritable", false, {}, std::nullopt, "OOOOOOOOOO"},
@@ -276,7 +256,7 @@ const Fault Faults[] = {
      [](Place& place) { place.PutFolderAtPath(); },
      Act::Save,
      After::Unchanged},
-    // The file is written whole or not at all: a save that fails keeps the last whole table.
+    // One transaction: a save that fails keeps the last whole table.
     {{"WritesFailFromThird", true, {}, std::nullopt, "SSSSSSSSSS"},
      {},
      Act::SaveFailingFromThird,
@@ -316,22 +296,28 @@ bool RunSavers(const std::string& where, const std::vector<std::string>& tags) {
     return saved;
 }
 #else
-// "SettingsFileStore" first, so these run among the file store's integration tests.
-INSTANTIATE_TEST_SUITE_P(SettingsFileStoreFaults, FaultMatrix, testing::ValuesIn(Faults),
+INSTANTIATE_TEST_SUITE_P(Database, FaultMatrix, testing::ValuesIn(Faults),
                          [](const auto& info) { return std::string(info.param.load.name); });
 
 bool RunSavers(const std::string& where, const std::vector<std::string>& tags) {
-    const QString program =
-        QCoreApplication::applicationDirPath() + QLatin1Char('/') + test::SaverProgram;
-    std::vector<std::unique_ptr<QProcess>> savers;
+    const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
+    std::string program = self.substr(0, self.find_last_of('/') + 1) + test::SaverProgram;
+    std::vector<pid_t> savers;
     for (const std::string& tag : tags) {
-        savers.push_back(std::make_unique<QProcess>());
-        savers.back()->start(program, {QString::fromStdString(where), QString::fromStdString(tag)});
+        std::string place = where;
+        std::string name = tag;
+        char* argv[] = {program.data(), place.data(), name.data(), nullptr};
+        pid_t pid = 0;
+        if (posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv, environ) != 0) {
+            return false;
+        }
+        savers.push_back(pid);
     }
     bool saved = true;
-    for (const auto& saver : savers) {
-        saved = saver->waitForFinished(60000) && saver->exitStatus() == QProcess::NormalExit &&
-                saver->exitCode() == 0 && saved;
+    for (const pid_t pid : savers) {
+        int status = 0;
+        saved = waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0 &&
+                saved;
     }
     return saved;
 }

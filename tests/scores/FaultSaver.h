@@ -5,7 +5,7 @@
 #include <string>
 
 // The fault matrix's second process: `fault-saver PLACE TAG` saves SaverRounds different tables,
-// SaverTable(TAG, 0) first, to the store at PLACE (a file, or a key of the current user's
+// SaverTable(TAG, 0) first, to the store at PLACE (the data folder, or a key of the current user's
 // registry), while another copy does the same with another tag. It exits 0 when every save went
 // through.
 namespace kalvera::test {

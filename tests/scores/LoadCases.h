@@ -68,6 +68,25 @@ inline void ExpectLoaded(const LoadCase& loadCase, HighScoreStore& store) {
     }
 }
 
+// Writes the load case's values into a real store's place: all ten as whole binary values, less
+// the missing ones, with the odd value in place of a binary one.
+template <class Place> void ArrangeLoadCase(const LoadCase& loadCase, Place& place) {
+    if (!loadCase.keyExists) {
+        return;
+    }
+    place.CreateKey();
+    for (std::size_t i = 0; i < HighScoreCount; ++i) {
+        place.SetValue(i, ValueType::Binary, ValueBytes(i, HighScoreEntrySize));
+    }
+    for (const std::size_t i : loadCase.missing) {
+        place.RemoveValue(i);
+    }
+    if (loadCase.odd) {
+        place.SetValue(loadCase.odd->index, loadCase.odd->type,
+                       ValueBytes(loadCase.odd->index, loadCase.odd->size));
+    }
+}
+
 inline const std::vector<LoadCase> LoadCases = {
     {"KeyMissing", false, {}, std::nullopt, "OOOOOOOOOO"},
     {"AllValues", true, {}, std::nullopt, "SSSSSSSSSS"},

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "StoredValue.h"
+
+#include <chrono>
+#include <string>
+
+struct sqlite3;
+
+namespace kalvera {
+
+// The SQLite side of the store: the table HighScore (name, value) in one database file.
+
+// Long enough for another copy of the game to finish its save, short enough for the window.
+inline constexpr std::chrono::milliseconds BusyTimeout{2000};
+
+// Opens the database at `path`, creating it when `create`, without following a symbolic link at
+// the path; null on failure. Every wait for another connection's lock ends after about 2 s.
+sqlite3* OpenDatabase(const std::string& path, bool create);
+void CloseDatabase(sqlite3* db);
+
+// Reads "hs0" .. "hs9" in one read transaction. False when there is no table to read, the file
+// is no database or it is locked; a value that fails to read is unreadable.
+bool ReadValues(sqlite3* db, StoredValues& values);
+
+enum class BeginResult { Begun, Failed, Damaged };
+// Starts the write transaction of a save, holding the write lock from the start, on a database
+// that passes its integrity check; Damaged when the file is not a sound database.
+BeginResult BeginSave(sqlite3* db);
+bool WriteValue(sqlite3* db, const char* name, const StoredValue& value);
+// Commits the transaction; on failure it is rolled back and what was stored stays.
+bool CommitSave(sqlite3* db);
+void RollbackSave(sqlite3* db);
+
+} // namespace kalvera
