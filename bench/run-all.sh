@@ -64,20 +64,7 @@ else
 fi
 platform=${QT_QPA_PLATFORM:-xcb on ${DISPLAY:-?}}
 
-# The median of the numbers on standard input, with the smallest and largest: "m [lo – hi]".
-spread() {
-  sort -g | awk '{ v[NR] = $1 }
-    END {
-      if (NR == 0) { print "-"; exit }
-      m = NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2
-      if (NR == 1) printf "%g\n", m; else printf "%g [%g – %g]\n", m, v[1], v[NR]
-    }'
-}
-
-# The spread of KEY over the lines of FILE that contain FILTER.
-figure() {
-  grep -e "${3:-=}" "$1" | tr ' ' '\n' | sed -n "s/^$2=//p" | spread
-}
+. ./figures.sh
 
 row() {
   printf '| %s | %s | %s |\n' "$1" "$2" "$3"

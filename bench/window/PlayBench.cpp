@@ -10,6 +10,7 @@
 #include "Measure.h"
 #include "ProbeApplication.h"
 #include "RealWindows.h"
+#include "bench/KeepPlaying.h"
 
 #include <QKeyEvent>
 
@@ -18,25 +19,6 @@
 
 using namespace kalvera;
 using namespace kalvera::bench;
-
-namespace {
-
-constexpr int32_t ClearBelowRow = 8;
-
-void KeepPlaying(GameState& state) {
-    Board& board = state.Board;
-    bool high = false;
-    for (int32_t c = 0; c < state.Width && !high; ++c)
-        for (int32_t r = 0; r < ClearBelowRow && !high; ++r)
-            high = IsSolid(board.GetCell(c, r));
-    if (!high)
-        return;
-    for (int32_t c = 0; c < state.Width; ++c)
-        for (int32_t r = 0; r < BoardRows; ++r)
-            board.SetCell(c, r, static_cast<uint8_t>(FirstEmptyCode + (c + r) % 16));
-}
-
-} // namespace
 
 int main(int argc, char** argv) {
     const double seconds = argc > 1 ? std::atof(argv[1]) : 10;

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <windows.h>
+
+namespace kalvera::bench {
+
+// The yardstick: a bare window that copies the same 165 tiles from the same bitmap resource
+// on every paint, and nothing else.
+int RunFloor(HINSTANCE instance);
+
+} // namespace kalvera::bench

@@ -1,0 +1,100 @@
+// Tells the end-to-end test what the X screen cannot, from inside Wine beside the game:
+//
+//   window-probe client CAPTION      "LEFT TOP WIDTH HEIGHT" of the window's client area on screen
+//   window-probe foreground          the caption of the foreground window
+//   window-probe rows CAPTION        the rows of the window's list view, one a line, tab-separated
+//   window-probe other SECONDS       shows a window of its own in front for SECONDS
+//
+// Exits 1 when no window has that caption.
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include <windows.h>
+// After windows.h, which it needs.
+#include <commctrl.h>
+
+namespace {
+
+constexpr int MaxText = 512;
+
+// A list view item's text, read through a buffer in the list view's own process, as the
+// message carries a pointer.
+std::string ItemText(HWND list, HANDLE process, char* remote, int row, int column) {
+    LVITEMA item{};
+    item.iSubItem = column;
+    item.pszText = remote + sizeof item;
+    item.cchTextMax = MaxText;
+    WriteProcessMemory(process, remote, &item, sizeof item, nullptr);
+    SendMessageA(list, LVM_GETITEMTEXTA, static_cast<WPARAM>(row),
+                 reinterpret_cast<LPARAM>(remote));
+    char text[MaxText] = "";
+    ReadProcessMemory(process, remote + sizeof item, text, MaxText, nullptr);
+    text[MaxText - 1] = '\0';
+    return text;
+}
+
+int PrintRows(HWND window) {
+    HWND list = FindWindowExA(window, nullptr, WC_LISTVIEWA, nullptr);
+    HWND header = list ? reinterpret_cast<HWND>(SendMessageA(list, LVM_GETHEADER, 0, 0)) : nullptr;
+    if (!header)
+        return 1;
+    DWORD id = 0;
+    GetWindowThreadProcessId(list, &id);
+    HANDLE process = OpenProcess(PROCESS_ALL_ACCESS, FALSE, id);
+    auto* remote = static_cast<char*>(
+        VirtualAllocEx(process, nullptr, sizeof(LVITEMA) + MaxText, MEM_COMMIT, PAGE_READWRITE));
+    const int rows = static_cast<int>(SendMessageA(list, LVM_GETITEMCOUNT, 0, 0));
+    const int columns = static_cast<int>(SendMessageA(header, HDM_GETITEMCOUNT, 0, 0));
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < columns; ++c)
+            std::printf("%s%c", ItemText(list, process, remote, r, c).c_str(),
+                        c + 1 < columns ? '\t' : '\n');
+    VirtualFreeEx(process, remote, 0, MEM_RELEASE);
+    CloseHandle(process);
+    return 0;
+}
+
+int ShowOther(int seconds) {
+    HWND other = CreateWindowExA(0, "STATIC", "Other", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 200,
+                                 100, nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
+    SetForegroundWindow(other);
+    SetTimer(nullptr, 0, static_cast<UINT>(seconds) * 1000, nullptr);
+    MSG message;
+    while (GetMessageA(&message, nullptr, 0, 0) > 0 && message.message != WM_TIMER)
+        DispatchMessageA(&message);
+    DestroyWindow(other);
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const std::string command = argc > 1 ? argv[1] : "";
+    if (command == "foreground") {
+        char caption[MaxText] = "";
+        GetWindowTextA(GetForegroundWindow(), caption, sizeof caption);
+        std::printf("%s\n", caption);
+        return 0;
+    }
+    if (argc != 3)
+        return 2;
+    if (command == "other")
+        return ShowOther(std::atoi(argv[2]));
+    // The game's captions are plain ASCII, which the ANSI call finds.
+    HWND window = FindWindowA(nullptr, argv[2]);
+    if (!window)
+        return 1;
+    if (command == "client") {
+        RECT client;
+        GetClientRect(window, &client);
+        POINT origin{0, 0};
+        ClientToScreen(window, &origin);
+        std::printf("%ld %ld %ld %ld\n", origin.x, origin.y, client.right, client.bottom);
+        return 0;
+    }
+    if (command == "rows")
+        return PrintRows(window);
+    return 2;
+}

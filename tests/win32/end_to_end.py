@@ -1,0 +1,283 @@
+#!/usr/bin/env python3
+"""Plays Kalvera.exe under Wine on an X server of its own, the way a player would, and checks
+what the window shows against the tile sheet: start-up, a new game, falling while active and
+not while another window is, the pause screen, the settings dialog, a game to a new high score,
+its registry value, and the table loaded again by a second start. Screenshots of every step go
+to the output folder.
+
+    end_to_end.py BUILD_DIR TILES_PNG OUTPUT_DIR
+"""
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+CAPTION = "Kalvera v0.04 by Tolvane"
+TILE, COLUMNS, ROWS = 20, 11, 15
+WINE = os.environ.get("KALVERA_WINE64", "/usr/lib/wine/wine64")
+WINESERVER = "/usr/lib/wine/wineserver"
+PIECE = range(34, 41)  # the falling piece's bright blocks
+GAME_OVER = range(105, 112)
+REGISTRY_KEY = r"HKCU\Software\Ulmstead\Kalvera\HighScore"
+
+
+class Failure(Exception):
+    pass
+
+
+def check(condition, message):
+    if not condition:
+        raise Failure(message)
+
+
+def read_ppm(data):
+    """(width, height, rgb bytes) of a binary PPM."""
+    fields, at = [], 0
+    while len(fields) < 4:
+        while data[at:at + 1].isspace():
+            at += 1
+        start = at
+        while not data[at:at + 1].isspace():
+            at += 1
+        fields.append(data[start:at])
+    check(fields[0] == b"P6" and fields[3] == b"255", "not an 8-bit PPM")
+    return int(fields[1]), int(fields[2]), data[at + 1:]
+
+
+def block(image, left, top):
+    """The 20 x 20 block of pixels at (left, top) as bytes."""
+    width, _, rgb = image
+    return b"".join(rgb[((top + y) * width + left) * 3:((top + y) * width + left + TILE) * 3]
+                    for y in range(TILE))
+
+
+class Session:
+    def __init__(self, build, tiles, out):
+        self.build, self.out = build, out
+        self.probe_exe = os.path.join(build, "tests", "win32", "window-probe.exe")
+        self.game_exe = os.path.join(build, "Kalvera.exe")
+        sheet = read_ppm(subprocess.run(["convert", tiles, "-depth", "8", "ppm:-"], check=True,
+                                        capture_output=True).stdout)
+        self.tiles = {}
+        for t in reversed(range(160)):
+            self.tiles[block(sheet, t % 16 * TILE, t // 16 * TILE)] = t
+        self.game = None
+        self.shots = 0
+
+    def run(self, *command, timeout=30):
+        return subprocess.run(command, capture_output=True, text=True, timeout=timeout)
+
+    def probe(self, *args):
+        result = self.run(WINE, self.probe_exe, *args)
+        return result.stdout.strip() if result.returncode == 0 else None
+
+    def key(self, *keys):
+        self.run("xdotool", "key", "--delay", "60", *keys)
+
+    def wait_for(self, what, predicate, timeout=20):
+        end = time.monotonic() + timeout
+        while time.monotonic() < end:
+            value = predicate()
+            if value:
+                return value
+            time.sleep(0.2)
+        raise Failure("timed out waiting for " + what)
+
+    def start(self):
+        # What Wine says about the game goes to the output folder.
+        log = open(os.path.join(self.out, "wine.log"), "ab")
+        self.game = subprocess.Popen([WINE, self.game_exe], stdout=log, stderr=log,
+                                     env=dict(os.environ, WINEDEBUG="err+all"))
+        self.wait_for("the main window", lambda: self.game.poll() is None and self.probe(
+            "client", CAPTION) or self.game.poll() is not None and "exit", 60)
+        check(self.game.poll() is None, "the game exited with %s" % self.game.poll())
+        self.wait_for("the main window in front", lambda: self.probe("foreground") == CAPTION)
+
+    def stop(self):
+        """Exit from the menu, by its access key."""
+        self.key("Escape")
+        time.sleep(0.5)
+        self.shot("menu")
+        self.key("x")
+        self.game.wait(timeout=20)
+        self.game = None
+
+    def shot(self, name):
+        self.shots += 1
+        path = os.path.join(self.out, "%02d-%s.png" % (self.shots, name))
+        self.run("import", "-window", "root", path)
+        return path
+
+    def view(self, name=None):
+        """The tile numbers the view shows, column by column (-1: no tile of the sheet)."""
+        left, top, width, height = map(int, self.probe("client", CAPTION).split())
+        check((width, height) == (220, 320), "client area %dx%d, not 220x320" % (width, height))
+        if name:
+            self.shot(name)
+        screen = read_ppm(subprocess.run(["import", "-window", "root", "-depth", "8", "ppm:-"],
+                                         capture_output=True, timeout=30).stdout)
+        return [self.tiles.get(block(screen, left + c * TILE, top + r * TILE), -1)
+                for c in range(COLUMNS) for r in range(ROWS)]
+
+    def window(self, caption):
+        return self.probe("client", caption) is not None
+
+
+def piece_cells(view):
+    return sorted(i for i, t in enumerate(view) if t in PIECE)
+
+
+def lowest_row(view):
+    return max(i % ROWS for i in piece_cells(view))
+
+
+def registry_entry(session):
+    out = session.run(WINE, "reg", "query", REGISTRY_KEY, "/v", "hs0").stdout
+    for line in out.splitlines():
+        parts = line.split()
+        if parts[:2] == ["hs0", "REG_BINARY"]:
+            return bytes.fromhex(parts[2] if len(parts) > 2 else "")
+    raise Failure("no hs0 value under " + REGISTRY_KEY + ":\n" + out)
+
+
+def play(s):
+    s.start()
+    view = s.view("start")
+    check(all(t == 0 for t in view), "the start-up view is not the grey wall: %s" % view)
+
+    s.key("space")
+    view = s.wait_for("the falling piece", lambda: piece_cells(s.view()) and s.view())
+    s.view("new-game")
+    check(len(piece_cells(view)) == 4, "the piece shows %d blocks" % len(piece_cells(view)))
+    check(sum(t >= 144 for t in view) > 100, "the new board is not empty granite")
+
+    # Level 0 moves the piece a row every 61 ticks: 1.5 s is two rows or more.
+    row = lowest_row(s.view())
+    time.sleep(1.5)
+    check(lowest_row(s.view("falling")) >= row + 2, "the piece does not fall")
+
+    other = subprocess.Popen([WINE, s.probe_exe, "other", "6"])
+    s.wait_for("another window in front", lambda: s.probe("foreground") == "Other")
+    before = s.view()
+    time.sleep(1.5)
+    check(s.view("inactive") == before, "the piece moved while another window was active")
+    other.wait(timeout=30)
+    left, top, _, _ = map(int, s.probe("client", CAPTION).split())
+    s.run("xdotool", "mousemove", str(left + 110), str(top + 150), "click", "1")
+    s.wait_for("the main window in front again", lambda: s.probe("foreground") == CAPTION)
+    before = piece_cells(s.view())
+    time.sleep(1.5)
+    check(piece_cells(s.view()) != before, "the piece does not fall once the window is active again")
+
+    s.key("Return")
+    paused = [1] * (COLUMNS * ROWS)
+    for i in range(7):
+        paused[(2 + i) * ROWS + 7] = 137 + i
+    s.wait_for("the pause screen", lambda: s.view() == paused)
+    s.view("paused")
+    s.key("Return")
+    s.wait_for("the game again", lambda: piece_cells(s.view()))
+
+    s.key("F3")
+    s.wait_for("the settings dialog", lambda: s.window("Settings"))
+    before = s.view()
+    time.sleep(1.5)
+    check(s.view("settings") == before, "the game ticked behind the settings dialog")
+    s.key("Return")
+    s.wait_for("the settings dialog to close", lambda: not s.window("Settings"))
+
+    for _ in range(120):
+        if s.window("New high score!"):
+            break
+        s.key("ctrl")
+        time.sleep(0.1)
+    s.wait_for("the new-high-score dialog", lambda: s.window("New high score!"))
+    view = s.view("game-over")
+    top_row = [view[c * ROWS] for c in range(COLUMNS)]
+    check(any(t in GAME_OVER for t in top_row), "no GAME OVER in the top row: %s" % top_row)
+
+    s.run("xdotool", "type", "--delay", "60", "Tester")
+    s.key("Return")
+    s.wait_for("the high-score table", lambda: s.window("View High Scores"))
+    s.shot("high-scores")
+    entry = registry_entry(s)
+    check(len(entry) == 276, "hs0 holds %d bytes, not 276" % len(entry))
+    check(entry[:7] == b"Tester\0", "hs0's name is %r" % entry[:16])
+    score = int.from_bytes(entry[256:260], "little")
+    check(score > 0, "hs0's score is %d" % score)
+    rows = s.probe("rows", "View High Scores").splitlines()
+    check(len(rows) == 10, "the table lists %d rows" % len(rows))
+    check(rows[0].split("\t")[:3] == ["1", "Tester", str(score)], "row 1 is %r" % rows[0])
+    s.key("Return")
+    s.wait_for("the table to close", lambda: not s.window("View High Scores"))
+    s.stop()
+
+    # A second start loads the table back from the registry.
+    s.start()
+    s.key("Escape")
+    time.sleep(0.5)
+    s.key("v")
+    s.wait_for("the high-score table", lambda: s.window("View High Scores"))
+    s.shot("restart-high-scores")
+    rows = s.probe("rows", "View High Scores").splitlines()
+    check(rows and rows[0].split("\t")[:3] == ["1", "Tester", str(score)],
+          "after a restart row 1 is %r" % (rows[:1],))
+    s.key("Return")
+    s.wait_for("the table to close", lambda: not s.window("View High Scores"))
+    s.stop()
+
+
+def main():
+    build, tiles, out = sys.argv[1:4]
+    shutil.rmtree(out, ignore_errors=True)
+    os.makedirs(out)
+    scratch = tempfile.mkdtemp(prefix="kalvera-e2e.")
+    xvfb = None
+    env = os.environ
+    env.update(WINEPREFIX=os.path.join(scratch, "prefix"), HOME=os.path.join(scratch, "home"),
+               WINEDEBUG="-all", WINEDLLOVERRIDES="winemenubuilder.exe=d;mscoree=d;mshtml=d")
+    os.makedirs(env["HOME"])
+    os.makedirs(env["WINEPREFIX"])
+    session = Session(build, tiles, out)
+    try:
+        read, write = os.pipe()
+        xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", "1024x768x24",
+                                 "-nolisten", "tcp", "-noreset"], pass_fds=[write], stderr=subprocess.DEVNULL)
+        os.close(write)
+        # Xvfb writes the number, then a newline, once it takes connections; it stops if the
+        # pipe closes before the newline is out.
+        number = b""
+        while not number.endswith(b"\n"):
+            chunk = os.read(read, 16)
+            check(chunk, "Xvfb did not start")
+            number += chunk
+        os.close(read)
+        env["DISPLAY"] = ":" + number.decode().strip()
+        # One server for the whole run, so that no helper of Wine holds a pipe of a command
+        # the test waits for.
+        subprocess.run([WINESERVER, "-p"], check=True)
+        subprocess.run([WINE, "wineboot", "-i"], stdout=subprocess.DEVNULL,
+                       stderr=subprocess.DEVNULL, timeout=120)
+        # No window manager runs here: Wine draws every frame itself, dialogs' too.
+        session.run(WINE, "reg", "add", r"HKCU\Software\Wine\X11 Driver", "/v", "Decorated",
+                    "/d", "N", "/f")
+        play(session)
+        print("end-to-end: passed; screenshots in", out)
+        return 0
+    except (Failure, subprocess.TimeoutExpired) as failure:
+        session.shot("failure")
+        print("end-to-end: FAILED:", failure, file=sys.stderr)
+        return 1
+    finally:
+        if session.game:
+            session.game.kill()
+        subprocess.run([WINESERVER, "-k"], capture_output=True)
+        if xvfb:
+            xvfb.kill()
+        shutil.rmtree(scratch, ignore_errors=True)
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,275 @@
+#include "MainWindow.h"
+
+#include "AnsiText.h"
+#include "NameDialog.h"
+#include "ScoresDialog.h"
+#include "SettingsDialog.h"
+#include "core/WindowLayout.h"
+#include "game/FormKeyDown.h"
+#include "game/StatusText.h"
+
+#include <algorithm>
+#include <array>
+
+namespace kalvera {
+
+namespace {
+
+constexpr const wchar_t* WindowClass = L"Kalvera";
+constexpr DWORD Style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU;
+// A small tool-window frame; still a button on the taskbar, as the player's one window.
+constexpr DWORD ExStyle = WS_EX_TOOLWINDOW | WS_EX_APPWINDOW;
+constexpr UINT BaseDpi = USER_DEFAULT_SCREEN_DPI;
+// Menu command ids: an item's index in the menu plus one, as 0 means no choice.
+constexpr UINT FirstMenuId = 1;
+
+// The virtual-key codes of the key table, which are its own codes; any other key is 0.
+constexpr std::array<uint16_t, 11> TableKeys{KeyEnter, KeyShift, KeyCtrl, KeyEsc, KeySpace, KeyLeft,
+                                             KeyUp,    KeyRight, KeyDown, KeyF2,  KeyF3};
+int32_t TableKey(WPARAM key) {
+    const bool known = std::find(TableKeys.begin(), TableKeys.end(), key) != TableKeys.end();
+    return known ? static_cast<int32_t>(key) : 0;
+}
+
+COLORREF ToColour(const Rgb& c) {
+    return RGB(c.R, c.G, c.B);
+}
+
+} // namespace
+
+MainWindow::MainWindow(HINSTANCE instance)
+    : Instance(instance), Background(CreateSolidBrush(ToColour(hoofdBackground))),
+      Status(Widen(InitialCaption)), Timer1(TimerInterval), hoofd(Random, Store, *this) {}
+
+MainWindow::~MainWindow() {
+    if (Window)
+        DestroyWindow(Window);
+    if (Menu)
+        DestroyMenu(Menu);
+    if (Font)
+        DeleteObject(Font);
+    DeleteObject(Background);
+}
+
+bool MainWindow::Create(int show) {
+    WNDCLASSEXW wc{};
+    wc.cbSize = sizeof wc;
+    wc.lpfnWndProc = Proc;
+    wc.hInstance = Instance;
+    wc.hIcon = LoadIconW(Instance, L"IDI_ICON1");
+    wc.hIconSm = static_cast<HICON>(LoadImageW(Instance, L"IDI_ICON1", IMAGE_ICON,
+                                               GetSystemMetrics(SM_CXSMICON),
+                                               GetSystemMetrics(SM_CYSMICON), 0));
+    wc.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512)); // IDC_ARROW
+    wc.hbrBackground = Background;
+    wc.lpszClassName = WindowClass;
+    if (!RegisterClassExW(&wc))
+        return false;
+
+    Menu = CreatePopupMenu();
+    for (std::size_t i = 0; i < PopupMenu1.size(); ++i) {
+        const MenuEntry& entry = PopupMenu1[i];
+        if (std::string_view(entry.Caption) == "-")
+            AppendMenuW(Menu, MF_SEPARATOR, 0, nullptr);
+        else
+            AppendMenuW(Menu, MF_STRING, FirstMenuId + i, Widen(entry.Caption).c_str());
+    }
+
+    // Made hidden, then sized for its screen and centred there before it first shows.
+    if (!CreateWindowExW(ExStyle, WindowClass, Widen(hoofdCaption).c_str(), Style, CW_USEDEFAULT,
+                         CW_USEDEFAULT, 0, 0, nullptr, nullptr, Instance, this))
+        return false;
+    Rescale(GetDpiForWindow(Window), nullptr);
+    hoofd.FormCreate();
+    ShowWindow(Window, show);
+    UpdateWindow(Window);
+    return true;
+}
+
+LRESULT CALLBACK MainWindow::Proc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_NCCREATE) {
+        auto* self =
+            static_cast<MainWindow*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
+        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
+        self->Window = window;
+    }
+    auto* self = reinterpret_cast<MainWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    if (!self)
+        return DefWindowProcW(window, message, wParam, lParam);
+    return self->Handle(message, wParam, lParam);
+}
+
+LRESULT MainWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case WM_PAINT:
+        Paint();
+        return 0;
+    case WM_ERASEBKGND:
+        return 1; // every pixel of the client area is painted
+    case WM_KEYDOWN:
+        hoofd.FormKeyDown(TableKey(wParam));
+        return 0;
+    case WM_SYSKEYDOWN:
+        // Keys with Alt held, and F10: the game sees them, then the system (Alt+F4).
+        hoofd.FormKeyDown(TableKey(wParam));
+        break;
+    case WM_CONTEXTMENU:
+        hoofd.FormContextMenu();
+        return 0;
+    case WM_COMMAND:
+        if (HIWORD(wParam) == 0 && LOWORD(wParam) >= FirstMenuId &&
+            LOWORD(wParam) < FirstMenuId + PopupMenu1.size()) {
+            hoofd.MenuClick(PopupMenu1[LOWORD(wParam) - FirstMenuId].Item);
+            return 0;
+        }
+        break;
+    case WM_TIMER:
+        if (wParam == TickPump::TimerId) {
+            Timer1.Deliver([this] { hoofd.Timer1Timer(IsActive()); });
+            return 0;
+        }
+        break;
+    case WM_ACTIVATE:
+        hoofd.ActivationChanged(LOWORD(wParam) != WA_INACTIVE);
+        break;
+    case WM_ACTIVATEAPP:
+        if (!wParam)
+            hoofd.ActivationChanged(false);
+        break;
+    case WM_DPICHANGED: {
+        const auto* suggested = reinterpret_cast<const RECT*>(lParam);
+        const POINT place{suggested->left, suggested->top};
+        Rescale(LOWORD(wParam), &place);
+        return 0;
+    }
+    case WM_DESTROY:
+        Timer1.Run(Window, false);
+        PostQuitMessage(0);
+        return 0;
+    case WM_NCDESTROY:
+        Window = nullptr;
+        break;
+    default:
+        break;
+    }
+    return DefWindowProcW(Window, message, wParam, lParam);
+}
+
+void MainWindow::Rescale(UINT dpi, const POINT* place) {
+    // Whole numbers only, so every tile is a block of whole pixels.
+    Scale = std::max<int32_t>(1, static_cast<int32_t>(dpi / BaseDpi));
+    Sheet.Load(Instance, Scale);
+    if (Font)
+        DeleteObject(Font);
+    Font = CreateFontW(-11 * Scale, 0, 0, 0, FW_BOLD, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+                       OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                       DEFAULT_PITCH | FF_SWISS, L"MS Sans Serif");
+
+    RECT frame{0, 0, ClientWidth * Scale, ClientHeight * Scale};
+    AdjustWindowRectExForDpi(&frame, Style, FALSE, ExStyle, dpi);
+    const int32_t width = frame.right - frame.left;
+    const int32_t height = frame.bottom - frame.top;
+    POINT corner;
+    if (place) {
+        corner = *place;
+    } else {
+        MONITORINFO monitor{};
+        monitor.cbSize = sizeof monitor;
+        GetMonitorInfoW(MonitorFromWindow(Window, MONITOR_DEFAULTTOPRIMARY), &monitor);
+        const RECT& work = monitor.rcWork;
+        const Point centred = CentreOn(
+            {work.left, work.top, work.right - work.left, work.bottom - work.top}, width, height);
+        corner = {centred.X, centred.Y};
+    }
+    SetWindowPos(Window, nullptr, corner.x, corner.y, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
+    InvalidateRect(Window, nullptr, FALSE);
+}
+
+void MainWindow::Paint() {
+    PAINTSTRUCT ps;
+    PaintDc = BeginPaint(Window, &ps);
+    hoofd.FormPaint();
+    PaintStatus(PaintDc);
+    EndPaint(Window, &ps);
+    PaintDc = nullptr;
+}
+
+void MainWindow::PaintView(const ViewCells& view) {
+    if (!Window)
+        return;
+    HDC dc = PaintDc ? PaintDc : GetDC(Window);
+    Sheet.Copy(dc, view);
+    if (!PaintDc)
+        ReleaseDC(Window, dc);
+}
+
+void MainWindow::PaintStatus(HDC dc) const {
+    // A panel with a lowered bevel under the view, its text centred.
+    RECT panel{0, ViewHeight * Scale, ClientWidth * Scale, ClientHeight * Scale};
+    FillRect(dc, &panel, Background);
+    DrawEdge(dc, &panel, BDR_SUNKENOUTER, BF_RECT);
+    HGDIOBJ old = SelectObject(dc, Font);
+    SetBkMode(dc, TRANSPARENT);
+    SetTextColor(dc, ToColour(StatusTextColour));
+    DrawTextW(dc, Status.c_str(), static_cast<int>(Status.size()), &panel,
+              DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+    SelectObject(dc, old);
+}
+
+void MainWindow::UpdateStatus(const std::string& text) {
+    std::wstring status = Widen(text);
+    if (status == Status)
+        return;
+    Status = std::move(status);
+    if (!Window)
+        return;
+    HDC dc = GetDC(Window);
+    PaintStatus(dc);
+    ReleaseDC(Window, dc);
+}
+
+void MainWindow::OpenMenu(MenuPlace place) {
+    POINT at{0, 0};
+    if (place == MenuPlace::ClientOrigin)
+        ClientToScreen(Window, &at);
+    else
+        GetCursorPos(&at);
+    // The chosen item comes back as WM_COMMAND once the key or click that opened the menu
+    // has been handled.
+    TrackPopupMenu(Menu, TPM_LEFTALIGN | TPM_TOPALIGN | TPM_RIGHTBUTTON, at.x, at.y, 0, Window,
+                   nullptr);
+}
+
+void MainWindow::ShowSettings() {
+    SettingsDialog sets(hoofd.Settings());
+    sets.Run(Window, Scale);
+    hoofd.SettingsClosed();
+}
+
+void MainWindow::AskName(int32_t score, const std::string& name) {
+    NameDialog seths(score, name);
+    const bool ok = seths.Run(Window, Scale) == IDOK;
+    hoofd.NameEntered(ok, seths.Name());
+}
+
+void MainWindow::ShowHighScores(const HighScoreRows& rows, int32_t selected) {
+    ScoresDialog viewhs(rows, selected);
+    viewhs.Run(Window, Scale);
+    hoofd.HighScoresClosed();
+}
+
+void MainWindow::SetTimer(bool running) {
+    if (Window)
+        Timer1.Run(Window, running);
+}
+
+bool MainWindow::IsActive() const {
+    return GetForegroundWindow() == Window;
+}
+
+void MainWindow::CloseWindow() {
+    if (Window)
+        DestroyWindow(Window);
+}
+
+} // namespace kalvera

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "TickPump.h"
+#include "TileSheet.h"
+#include "core/Thoofd.h"
+#include "game/ClockRandom.h"
+#include "scores/RegistryStore.h"
+
+#include <string>
+
+#include <windows.h>
+
+namespace kalvera {
+
+// The main window: the view, the status panel, the keys, the timer and the popup menu, over
+// the core's Thoofd. It lives for the whole run; closing it ends the program.
+class MainWindow final : public Frontend {
+public:
+    explicit MainWindow(HINSTANCE instance);
+    ~MainWindow() override;
+    MainWindow(const MainWindow&) = delete;
+    MainWindow& operator=(const MainWindow&) = delete;
+
+    // Creates the window, loads the high-score table and shows the window centred; false when
+    // the window could not be made.
+    bool Create(int show);
+
+private:
+    static LRESULT CALLBACK Proc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
+
+    // Frontend
+    void PaintView(const ViewCells& view) override;
+    void UpdateStatus(const std::string& text) override;
+    void OpenMenu(MenuPlace place) override;
+    void ShowSettings() override;
+    void AskName(int32_t score, const std::string& name) override;
+    void ShowHighScores(const HighScoreRows& rows, int32_t selected) override;
+    void SetTimer(bool running) override;
+    void CloseWindow() override;
+
+    void Paint();
+    void PaintStatus(HDC dc) const;
+    // Whether this is the active application and the main window its active window.
+    bool IsActive() const;
+    // Sizes the window, its tiles and its font for a screen of `dpi`; `place` is where the
+    // window's top-left corner goes, or null to centre it on its screen.
+    void Rescale(UINT dpi, const POINT* place);
+
+    HINSTANCE Instance;
+    HWND Window = nullptr;
+    HMENU Menu = nullptr;
+    HFONT Font = nullptr;
+    HBRUSH Background = nullptr;
+    TileSheet Sheet;
+    int32_t Scale = 1;
+    std::wstring Status;
+    HDC PaintDc = nullptr; // the DC of the WM_PAINT being handled, if any
+
+    TickPump Timer1;
+
+    ClockRandom Random;
+    RegistryStore Store;
+    Thoofd hoofd;
+};
+
+} // namespace kalvera

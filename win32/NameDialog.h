@@ -1,0 +1,25 @@
+#pragma once
+
+#include "PixelDialog.h"
+
+#include <string>
+
+namespace kalvera {
+
+// "New high score!": the score above an edit box for the name. The name comes and goes as
+// the bytes the table stores.
+class NameDialog final : public PixelDialog {
+public:
+    NameDialog(int32_t score, const std::string& name);
+    // What the edit box held when the dialog closed.
+    const std::string& Name() const { return Typed; }
+
+private:
+    void Load() override;
+    void Closing(INT_PTR result) override;
+
+    int32_t Score;
+    std::string Typed;
+};
+
+} // namespace kalvera

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "PixelDialog.h"
+#include "core/HighScoreRows.h"
+
+namespace kalvera {
+
+// "View High Scores": the ten rows in a report-style list view.
+class ScoresDialog final : public PixelDialog {
+public:
+    ScoresDialog(const HighScoreRows& rows, int32_t selected);
+
+private:
+    void Load() override;
+
+    const HighScoreRows& Rows;
+    int32_t Selected;
+};
+
+} // namespace kalvera

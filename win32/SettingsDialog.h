@@ -1,0 +1,29 @@
+#pragma once
+
+#include "PixelDialog.h"
+#include "core/SetsState.h"
+
+namespace kalvera {
+
+// "Settings": loads its controls from the settings when shown and leaves them there when it
+// closes, by Ok or by the close box alike.
+class SettingsDialog final : public PixelDialog {
+public:
+    explicit SettingsDialog(SetsState& state);
+
+private:
+    std::span<const char* const> Items(const Control& control) const override;
+    void Load() override;
+    bool Command(WORD id, WORD code) override;
+    LRESULT Notify(const NMHDR& header) override;
+    void Closing(INT_PTR result) override;
+
+    int32_t Selected(std::size_t group) const;
+    std::string SpinText(std::size_t index) const;
+    void SetSpinText(std::size_t index, const std::string& text) const;
+    const SettingRange* RangeOf(std::size_t index) const;
+
+    SetsState& State;
+};
+
+} // namespace kalvera
