@@ -1,4 +1,7 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 Ulmstead
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Sets up a Debian 12 machine, builds everything and runs every test: the normal build (with
 # every benchmark run once for a moment), the same suite again under AddressSanitizer and
 # UndefinedBehaviorSanitizer, the fuzzers for a bounded time, the Qt-free parts

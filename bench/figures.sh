@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Ulmstead
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Sourced by the benchmark scripts: medians with their spread.
 # shellcheck shell=sh
 

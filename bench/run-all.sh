@@ -1,4 +1,7 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 Ulmstead
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Runs every benchmark and prints the figures with their medians and spread, the game beside
 # the bare-window floor measured in the same run.
 #

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Ulmstead
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Debian's hardening flags, as `DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags` gives
 # them on Debian 12: stack protector, checked string and memory functions, full RELRO with
 # immediate binding, and a position-independent executable. They are written out rather than

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Ulmstead
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Where the game goes on `cmake --install`, and how it presents itself to the desktop:
 # on Linux a desktop entry, AppStream metadata, hicolor icons, a manual page and the licence
 # under one application id; on Windows an icon and version information built into a GUI

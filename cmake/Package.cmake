@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Ulmstead
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # `cpack` builds a Debian package of what Install.cmake installs.
 set(CPACK_PACKAGE_NAME kalvera)
 set(CPACK_PACKAGE_VENDOR Ulmstead)

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Ulmstead
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Cross-build for 64-bit Windows with MinGW-w64, running the results under Wine.
 # Use: cmake -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake -DKALVERA_QT=OFF ...
 set(CMAKE_SYSTEM_NAME Windows)

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Ulmstead
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Only the part of Qt's INI format the game ever wrote is understood: sections, "key=value"
 // lines, "; comments", double quotes and the backslash escapes Qt writes into a byte array.
 // A reader of our own, as the game needs no more and links no Qt for it; values of any other

@@ -1,4 +1,7 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 Ulmstead
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Builds the browser edition with emscripten into the static folder build-web/ (the page, its
 # script, the WebAssembly, the tile sheet and the icons); the CMake tree stays in build-wasm/.
 set -eu

@@ -1,4 +1,7 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 Ulmstead
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Builds the Windows edition with the MinGW-w64 cross compiler: build-windows/Kalvera.exe, the
 # portable zip and the installer beside it.
 # Usage: tools/build-windows.sh [BUILD_DIR]   (default: build-windows, shared with the tests)

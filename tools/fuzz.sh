@@ -1,4 +1,7 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 Ulmstead
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Builds the libFuzzer targets of tests/fuzz with clang and runs each for SECONDS (default 60)
 # on a copy of its seed corpus, so that runs never grow the committed one. A target that crashes
 # fails the script; the input that did it is kept in build-fuzz/crashes/.

@@ -1,4 +1,7 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 Ulmstead
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Serves the browser edition from build-web/ (made by tools/build-web.sh) for local play, on
 # this machine only. Usage: tools/serve-web.sh [PORT] (default 8080).
 set -eu

@@ -1,4 +1,7 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 Ulmstead
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs what building, testing and playing Kalvera need on Debian 12. As root it installs
 # the missing packages with apt-get; otherwise it prints the one line to run.
 set -eu

@@ -39,9 +39,13 @@ git ls-files | while IFS= read -r file; do
     case $file in
     *.cpp | *.h | *.rc) add "$file" 0 '// ' ;;
     *.md) add "$file" 0 '<!-- ' ' -->' ;;
-    *.xml) add "$file" 1 '<!-- ' ' -->' ;;
+    *.xml | *.manifest) add "$file" 1 '<!-- ' ' -->' ;;
+    *.html) add "$file" 1 '<!-- ' ' -->' ;;
+    *.js | *.mjs) add "$file" 0 '// ' ;;
+    *.css) add "$file" 0 '/* ' ' */' ;;
+    *.nsi) add "$file" 0 '; ' ;;
     *.6) add "$file" 0 '.\" ' ;;
-    *.sh | .ci/*)
+    *.sh | *.py | .ci/*)
         case $first in
         '#!'*) add "$file" 1 '# ' ;;
         *) add "$file" 0 '# ' ;;

@@ -1,4 +1,7 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 Ulmstead
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The rules' and the high-score table's unit tests compiled with emscripten, as the browser
 # edition compiles them, and run under Node.js. GoogleTest is built from Debian's sources for
 # it, so this costs about two minutes of CPU; ./test.sh leaves it out, as the native and Wine

@@ -1,4 +1,7 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 Ulmstead
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Builds the browser edition, serves it with tools/serve-web.sh on a free local port and plays
 # it in headless Chromium (tests/web/e2e.mjs); screenshots go to build-wasm/screenshots/. Then
 # the browser benchmark once for a moment, so that it does not rot; no timing is checked.

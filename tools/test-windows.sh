@@ -1,4 +1,7 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 Ulmstead
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Cross-builds the parts that need no Qt for 64-bit Windows with MinGW-w64 (the Windows edition,
 # its zip and installer among them) and runs their tests under Wine, in a Wine prefix of its
 # own that is removed afterwards; the end-to-end and installer tests make their own.

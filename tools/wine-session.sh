@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Ulmstead
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Sourced by the scripts that run Windows programs under Wine. wine_session_start makes a Wine
 # prefix and a home of their own in a temporary folder, with one server for the whole run (so
 # no helper of Wine holds on to the output of a command the script waits for) and, given

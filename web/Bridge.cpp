@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Ulmstead
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The functions the page's script calls: the window's events into the core, and the few
 // values of the core the page reads (the layouts, the settings, the spin edits' rule).
 

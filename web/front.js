@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Ulmstead
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The page around the core: it draws the view from the tile sheet, shows the status line, the
 // popup menu and the three dialogs, turns keys, clicks, focus and the clock into the core's
 // events, and carries out what the core asks through `front`. Texts, sizes and rules all come

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Ulmstead
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The view's paint on Qt's offscreen platform: the 165 tile copies onto an image and a pixmap,
 // the composition they copy, the whole paint event of the real window, and one copy of the
 // whole view as the floor beneath them all.

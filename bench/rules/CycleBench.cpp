@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Ulmstead
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The game cycle and the player's commands at the starting width: each should take well under
 // a microsecond. Where a step changes the board, the state is put back after it; the
 // "restore" row is the cost of that alone.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Ulmstead
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // What the rules' benchmarks share: a game whose chance and window cost next to nothing, and

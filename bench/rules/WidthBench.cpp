@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Ulmstead
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The passes whose work grows with the board's width: growth and line clearing at 11, 100,
 // 1 000 and 10 000 columns, where the fitted complexity should come out as N; and the
 // rectangle search at 1 000 columns.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Ulmstead
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The benchmark's hold on the game: the bench page calls kalvera_bench_keep_playing before
 // every tick. It sets level 9, where the piece falls a row on every tick and the view is
 // repainted each time, and empties the board whenever a new piece has come in, so that the

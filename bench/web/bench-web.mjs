@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Ulmstead
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The browser edition's figures in headless Chromium: the page's size, the time from navigation
 // to the first view beside the bare floor page, ticks per second and CPU at level 9, and CPU
 // and ticks while the game waits. Usage: node bench-web.mjs SITE BENCH_SITE [--smoke]

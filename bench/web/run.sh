@@ -1,4 +1,7 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 Ulmstead
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The browser edition's benchmark: builds the page and the benchmark's module, then measures
 # them in headless Chromium (bench/web/bench-web.mjs). --smoke runs everything once for a
 # moment, only to show that it still runs.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Ulmstead
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The Windows edition's benchmarks, one program with a mode per figure; bench/win32/run.sh
 // runs them under Wine and gathers medians.
 //

@@ -1,4 +1,7 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 Ulmstead
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Runs the Windows edition's benchmarks under Wine, on an X server and in a Wine prefix of its
 # own, and prints each figure's median with its spread:
 #

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Ulmstead
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The bare-window yardstick, measured the way the game is.
 // Usage: kalvera-bench-floor start [seconds before the memory is read, default 3]
 //        kalvera-bench-floor idle|repaint [seconds, default 10]

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Ulmstead
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // Clocks, process figures and event-loop helpers for the window benchmarks.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Ulmstead
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The game at its fastest level through the real window and its real timer: CPU use, ticks
 // delivered per second and the paint event's median.
 // Usage: kalvera-bench-play [seconds, default 10]

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Ulmstead
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The game's start-up: from the exec of the program to its first frame, the time each step of
 // the main routine took, and the resident memory a while after the start.
 // Usage: kalvera-bench-start [seconds before the memory is read, default 3]

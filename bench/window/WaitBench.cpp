@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Ulmstead
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What the game costs while it waits: CPU use and wake-ups in each state where a tick could not
 // act, and, to compare, at level 0 in play. Each state is reached as a player reaches it.
 // Usage: kalvera-bench-wait [seconds per state, default 10]

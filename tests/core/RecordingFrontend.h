@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Ulmstead
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // A front end that writes down every call the core makes, and closes the dialogs the way a

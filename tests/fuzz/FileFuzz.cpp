@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Ulmstead
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The high-score store over any file at its place: KALVERA_FUZZ_FILE names which,
 // highscores.sqlite (the database) or highscores.ini (the old table, moved over when there is no
 // database). Loading neither crashes nor changes the file, a second load gives the same table,

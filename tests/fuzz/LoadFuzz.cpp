@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Ulmstead
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The high-score loader over any store contents: values of any type, reported size and bytes,
 // reads that fail, a key that is missing. The table keeps its ten entries, each either as it was
 // or with a whole value's bytes copied over its start, and nothing is read out of range.

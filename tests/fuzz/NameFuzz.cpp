@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Ulmstead
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Any name of up to 256 bytes in the two high-score dialogs, on Qt's offscreen platform: typed
 // into the entry dialog (decoded from 8-bit text, or raw UTF-16 with lone surrogates), and stored
 // as raw bytes for the viewer. Names show as the plain text they decode to, are stored cut at a

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Ulmstead
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The driver's script reader with the rules behind it, over any bytes: it ends with status 0 or
 // 2 and never crashes.
 #include "Sim.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Ulmstead
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // Shared helpers for the rules' tests: a scripted source of chance, a window that records

@@ -1,4 +1,7 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 Ulmstead
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Builds the Debian package of the build as it stands into OUT_DIR, for the checks that read it.
 # Usage: BuildDeb.sh CPACK BUILD_DIR OUT_DIR
 set -u

@@ -1,4 +1,7 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 Ulmstead
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The game's command line, one row per case: exit status, where it runs (`none`: no display
 # at all; `offscreen`: Qt's offscreen platform), the stream checked, how many lines that stream
 # holds (`-`: any), an extended regular expression one of its lines matches, and the arguments.

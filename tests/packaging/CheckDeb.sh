@@ -1,4 +1,7 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 Ulmstead
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Checks what the Debian package BuildDeb.sh built holds: the Qt libraries among its
 # dependencies, the command, the desktop files, icons, manual page and licence, and a game that
 # starts from the unpacked tree and stays up.

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Ulmstead
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The version the project declares must be the one the metadata's latest release, the Windows
 # version information, the manual page and the changelog's latest entry name, or a new release
 # ships with stale numbers.

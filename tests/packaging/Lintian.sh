@@ -1,4 +1,7 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 Ulmstead
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Runs lintian on the package BuildDeb.sh built. Any error or warning fails, and so does any
 # hardening tag, though lintian gives those as information only: the package must carry
 # Debian's hardening.

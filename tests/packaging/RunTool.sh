@@ -1,4 +1,7 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 Ulmstead
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Runs a checking tool, or reports the test skipped when the tool is not installed.
 # Usage: RunTool.sh DEBIAN_PACKAGE TOOL [ARGUMENT...]
 package=$1

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Ulmstead
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The store's faults, one table, run on the platform's real store: the SQLite database on Linux,
 // the registry on Windows (and under Wine). For each, the game starts and loads the table, ends
 // a game with a new best score and saves; nothing is thrown, the table in memory holds what the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Ulmstead
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The data folder in the states a real home can be in. Each row runs the game's part in a child
 // process with a time limit, so a crash or a hang fails the row alone: the child loads the table
 // through the user's store as the game does at start-up, ends a game with a new best score and

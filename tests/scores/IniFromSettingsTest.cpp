@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Ulmstead
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The INI reader against files written by QSettings, which kept the table before: every binary
 // value comes back byte for byte, and every other kind of value counts as text.
 #include "scores/IniScores.h"

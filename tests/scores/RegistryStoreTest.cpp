@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Ulmstead
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The registry store against a real registry: run under Wine, or on Windows itself.
 #include "Entries.h"
 #include "LoadCases.h"

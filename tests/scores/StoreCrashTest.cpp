@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Ulmstead
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The store against the two ways a save can be cut short: the game killed in the middle of it,
 // and a disk that fills up.
 #include "ChildProcess.h"

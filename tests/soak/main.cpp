@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Ulmstead
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // kalvera-soak SEED LIMIT: plays random sessions on the rules from SEED, checking the game's
 // invariants after every command, until LIMIT: a number of commands, or a time such as 30s,
 // 10m or 2h. Stops at the first broken invariant with the seed, the command's number and a

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Ulmstead
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Plays a driver script and checks what the driver did.
 #
 #   cmake -DSIM=path/to/kalvera-sim -DSCRIPT=path/to/name.sim -P RunSimScript.cmake

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Ulmstead
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "tests/scores/Entries.h"
 #include "tests/scores/FakeStore.h"
 #include "tests/scores/ModalScript.h"

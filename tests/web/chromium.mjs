@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Ulmstead
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Debian's Chromium, headless, as the browser tests and the benchmark drive it.
 import puppeteer from 'puppeteer-core';
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Ulmstead
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Plays the browser edition in headless Chromium, from the first view to a stored high score
 // and back after a reload. Usage: node e2e.mjs URL SCREENSHOT_FOLDER
 import assert from 'node:assert/strict';

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Ulmstead
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Tells the end-to-end test what the X screen cannot, from inside Wine beside the game:
 //
 //   window-probe client CAPTION      "LEFT TOP WIDTH HEIGHT" of the window's client area on screen

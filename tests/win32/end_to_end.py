@@ -1,4 +1,7 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 Ulmstead
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Plays Kalvera.exe under Wine on an X server of its own, the way a player would, and checks
 what the window shows against the tile sheet: start-up, a new game, falling while active and
 not while another window is, the pause screen, the settings dialog, a game to a new high score,

@@ -1,4 +1,7 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 Ulmstead
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The installer in a fresh Wine prefix, silently, for everyone and for the current user alone:
 # the program and its Start-menu entry are there and listed among the installed programs, the
 # game starts from its installed place, and the silent uninstaller takes all that away again

@@ -1,3 +1,6 @@
+; SPDX-FileCopyrightText: 2026 Ulmstead
+; SPDX-License-Identifier: GPL-3.0-or-later
+
 ; The Windows installer: Kalvera.exe for the current user or for everyone on the machine, a
 ; Start-menu entry and an entry in the list of installed programs, with an uninstaller that
 ; leaves the high scores in the registry.
