@@ -6,6 +6,7 @@
 # script, the WebAssembly, the tile sheet and the icons); the CMake tree stays in build-wasm/.
 set -eu
 cd "$(dirname "$0")/.."
+tools/setup-debian.sh
 # emscripten's optimiser looks for Debian's acorn, which another Node.js does not see.
 export NODE_PATH="${NODE_PATH:+$NODE_PATH:}/usr/share/nodejs"
 emcmake cmake -S . -B build-wasm -DCMAKE_BUILD_TYPE=Release -DKALVERA_QT=OFF \

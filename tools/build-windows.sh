@@ -9,6 +9,7 @@ set -eu
 
 source_dir=$(cd "$(dirname "$0")/.." && pwd)
 build_dir=${1:-${KALVERA_WINDOWS_BUILD:-$source_dir/build-windows}}
+"$source_dir/tools/setup-debian.sh"
 
 cmake -S "$source_dir" -B "$build_dir" \
     -DCMAKE_TOOLCHAIN_FILE="$source_dir/cmake/mingw-w64.cmake" -DKALVERA_QT=OFF
