@@ -5,11 +5,11 @@
 
 #include "Resources.h"
 #include "core/WindowLayout.h"
+#include "game/CellCodes.h"
 
 namespace kalvera {
 
 namespace {
-constexpr int32_t SheetColumns = 16;
 constexpr int32_t SheetWidth = SheetColumns * TileSize; // 320
 constexpr int32_t SheetHeight = 10 * TileSize;          // 200
 } // namespace
@@ -50,8 +50,8 @@ void TileSheet::Copy(HDC target, const ViewCells& view) const {
     for (int32_t c = 0; c < ViewColumns; ++c)
         for (int32_t r = 0; r < BoardRows; ++r) {
             const int32_t t = view[static_cast<std::size_t>(c * BoardRows + r)];
-            BitBlt(target, c * Tile, r * Tile, Tile, Tile, Dc, t % SheetColumns * Tile,
-                   t / SheetColumns * Tile, SRCCOPY);
+            BitBlt(target, c * Tile, r * Tile, Tile, Tile, Dc, TileColumn(t) * Tile,
+                   TileRow(t) * Tile, SRCCOPY);
         }
 }
 

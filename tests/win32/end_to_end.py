@@ -204,6 +204,7 @@ def play(s):
     s.run("xdotool", "type", "--delay", "60", "Tester")
     s.key("Return")
     s.wait_for("the high-score table", lambda: s.window("View High Scores"))
+    time.sleep(0.5)  # the list view paints its rows after the window maps
     s.shot("high-scores")
     entry = registry_entry(s)
     check(len(entry) == 276, "hs0 holds %d bytes, not 276" % len(entry))
@@ -223,6 +224,7 @@ def play(s):
     time.sleep(0.5)
     s.key("v")
     s.wait_for("the high-score table", lambda: s.window("View High Scores"))
+    time.sleep(0.5)
     s.shot("restart-high-scores")
     rows = s.probe("rows", "View High Scores").splitlines()
     check(rows and rows[0].split("\t")[:3] == ["1", "Tester", str(score)],
