@@ -216,15 +216,15 @@
   // --- The dialogs --------------------------------------------------------------------------
   // Each is built once from its layout: the client area of its size, every control at its
   // place in tab order. `onClose` gets the result: 'ok', 'cancel' or 'close' (the close box).
-  function buildDialog(spec, makeControl, onClose) {
+  function buildDialog(form, makeControl, onClose) {
     const dialog = document.createElement('dialog');
     dialog.className = 'form';
-    dialog.id = spec.name;
-    dialog.setAttribute('aria-label', spec.caption);
+    dialog.id = form.name;
+    dialog.setAttribute('aria-label', form.caption);
     const caption = document.createElement('div');
     caption.className = 'caption';
     const title = document.createElement('span');
-    title.textContent = spec.caption;
+    title.textContent = form.caption;
     const closeBox = document.createElement('button');
     closeBox.type = 'button';
     closeBox.className = 'close';
@@ -234,14 +234,14 @@
     caption.append(title, closeBox);
     const client = document.createElement('div');
     client.className = 'client';
-    client.style.width = `${spec.width}px`;
-    client.style.height = `${spec.height}px`;
+    client.style.width = `${form.width}px`;
+    client.style.height = `${form.height}px`;
     dialog.append(caption, client);
 
     const controls = {};
     let defaultButton = null;
     let cancelButton = null;
-    for (const c of spec.controls) {
+    for (const c of form.controls) {
       const element = makeControl(c) || plainControl(c);
       element.dataset.name = c.name;
       element.style.left = `${c.left}px`;
