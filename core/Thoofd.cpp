@@ -142,7 +142,11 @@ void Thoofd::EnterHighScore() {
     // Only recorded here: the dialogs follow once the command that ended the game returned,
     // so no rule ever waits on a player. The drop bonus is added after this point.
     const GameState& s = game.State;
-    ended = {s.Score, s.Width, s.Level, s.Lines, s.PieceCount};
+    ended.score = s.Score;
+    ended.width = s.Width;
+    ended.level = s.Level;
+    ended.lines = s.Lines;
+    ended.pieces = s.PieceCount;
     handOverDue = true;
 }
 
@@ -150,11 +154,11 @@ void Thoofd::HandOver() {
     if (!handOverDue)
         return;
     handOverDue = false;
-    if (!Qualifies(table, ended.Score))
+    if (!Qualifies(table, ended.score))
         return;
     open = Dialog::Name;
     UpdateTimer();
-    front.AskName(ended.Score, txt);
+    front.AskName(ended.score, txt);
 }
 
 void Thoofd::NameEntered(bool ok, const std::string& name) {
@@ -166,13 +170,8 @@ void Thoofd::NameEntered(bool ok, const std::string& name) {
         UpdateTimer();
         return;
     }
-    HighScoreEntry entry;
+    HighScoreEntry entry = ended;
     SetEntryName(entry, name);
-    entry.score = ended.Score;
-    entry.width = ended.Width;
-    entry.level = ended.Level;
-    entry.lines = ended.Lines;
-    entry.pieces = ended.Pieces;
     const int32_t place = InsertHighScore(table, entry);
     SaveHighScores(table, store);
     ShowHighScores(place);

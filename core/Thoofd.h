@@ -81,18 +81,15 @@ private:
     // Starts or stops the timer when TimerWanted changed.
     void UpdateTimer();
 
-    // A finished game, as the high-score entry records it: the score before any drop bonus.
-    struct Finished {
-        int32_t Score, Width, Level, Lines, Pieces;
-    };
-
     Frontend& front;
     HighScoreStore& store;
     SetsState sets;
     kalvera::Game game;
     HighScoreTable table;
     std::string txt; // the name dialog's edit box, kept between games
-    Finished ended{};
+    // The finished game as its entry records it, the score before any drop bonus; the name
+    // comes with the dialog.
+    HighScoreEntry ended;
     bool handOverDue = false;
     Dialog open = Dialog::None;
     bool active = false;

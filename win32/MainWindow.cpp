@@ -8,11 +8,9 @@
 #include "ScoresDialog.h"
 #include "SettingsDialog.h"
 #include "core/WindowLayout.h"
-#include "game/FormKeyDown.h"
 #include "game/StatusText.h"
 
 #include <algorithm>
-#include <array>
 
 namespace kalvera {
 
@@ -26,12 +24,10 @@ constexpr UINT BaseDpi = USER_DEFAULT_SCREEN_DPI;
 // Menu command ids: an item's index in the menu plus one, as 0 means no choice.
 constexpr UINT FirstMenuId = 1;
 
-// The virtual-key codes of the key table, which are its own codes; any other key is 0.
-constexpr std::array<uint16_t, 11> TableKeys{KeyEnter, KeyShift, KeyCtrl, KeyEsc, KeySpace, KeyLeft,
-                                             KeyUp,    KeyRight, KeyDown, KeyF2,  KeyF3};
-int32_t TableKey(WPARAM key) {
-    const bool known = std::find(TableKeys.begin(), TableKeys.end(), key) != TableKeys.end();
-    return known ? static_cast<int32_t>(key) : 0;
+// The key table's codes are the virtual-key codes, and the core does nothing but repaint for a
+// code it does not know: every key goes to it as it comes.
+int32_t KeyCode(WPARAM key) {
+    return static_cast<int32_t>(key);
 }
 
 COLORREF ToColour(const Rgb& c) {
@@ -110,11 +106,11 @@ LRESULT MainWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_ERASEBKGND:
         return 1; // every pixel of the client area is painted
     case WM_KEYDOWN:
-        hoofd.FormKeyDown(TableKey(wParam));
+        hoofd.FormKeyDown(KeyCode(wParam));
         return 0;
     case WM_SYSKEYDOWN:
         // Keys with Alt held, and F10: the game sees them, then the system (Alt+F4).
-        hoofd.FormKeyDown(TableKey(wParam));
+        hoofd.FormKeyDown(KeyCode(wParam));
         break;
     case WM_CONTEXTMENU:
         hoofd.FormContextMenu();
