@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "tools/maketiles/TileSheet.h"
+#include "game/CellCodes.h"
+#include "game/Pieces.h"
 
 #include <algorithm>
 #include <array>
@@ -13,12 +15,6 @@
 namespace kalvera {
 namespace {
 
-constexpr int32_t LockedBlocks = 2; // tiles 2 ... 8, the piece colours
-constexpr int32_t BrightBlocks = 34;
-constexpr int32_t BridgeBlocks = 16; // tiles 16 ... 24
-constexpr int32_t BridgeCount = 9;
-constexpr int32_t FirstGranite = 144;
-constexpr int32_t PieceTypeCount = 7;
 constexpr int32_t TileCount = SheetColumns * SheetRows;
 
 // Brightness as luma, the weighted sum of the sRGB values (0 ... 255), which follows how bright
@@ -83,13 +79,13 @@ protected:
 // brighter, or framed where the locked block is not.
 TEST_P(TileSheet, FallingPieceStandsOutFromLockedBlocks) {
     const int32_t scale = GetParam();
-    for (int32_t type = 0; type < PieceTypeCount; ++type) {
-        const double locked = MeanLuma(Sheet(scale), TileArea(LockedBlocks + type, scale));
-        const double bright = MeanLuma(Sheet(scale), TileArea(BrightBlocks + type, scale));
-        const bool framed = Framed(Sheet(scale), scale, BrightBlocks + type, locked);
+    for (int32_t type = 0; type < PieceTypes; ++type) {
+        const double locked = MeanLuma(Sheet(scale), TileArea(LockedCode(type), scale));
+        const double bright = MeanLuma(Sheet(scale), TileArea(FallingCode(type), scale));
+        const bool framed = Framed(Sheet(scale), scale, FallingCode(type), locked);
         std::printf("scale %d, piece %d: locked %.0f, falling %.0f, %+.0f %%%s\n", scale, type,
                     locked, bright, (bright / locked - 1) * 100, framed ? ", framed" : "");
-        EXPECT_FALSE(Framed(Sheet(scale), scale, LockedBlocks + type, locked));
+        EXPECT_FALSE(Framed(Sheet(scale), scale, LockedCode(type), locked));
         EXPECT_TRUE(bright >= 1.4 * locked || framed)
             << "piece type " << type << " at scale " << scale;
     }
@@ -98,8 +94,8 @@ TEST_P(TileSheet, FallingPieceStandsOutFromLockedBlocks) {
 // The blocks that fill the gaps of a grown board must not sink into the granite around them.
 TEST_P(TileSheet, BridgeBlocksAreTwiceAsBrightAsTheGranite) {
     const int32_t scale = GetParam();
-    const double granite = MeanLuma(Sheet(scale), TileArea(FirstGranite, scale, SheetColumns));
-    for (int32_t tile = BridgeBlocks; tile < BridgeBlocks + BridgeCount; ++tile) {
+    const double granite = MeanLuma(Sheet(scale), TileArea(FirstEmptyCode, scale, SheetColumns));
+    for (int32_t tile = FirstBridge; tile < FirstBridge + BridgeVariants; ++tile) {
         const double bridge = MeanLuma(Sheet(scale), TileArea(tile, scale));
         std::printf("scale %d, tile %d: %.0f, %.2f times the granite's %.0f\n", scale, tile, bridge,
                     bridge / granite, granite);
