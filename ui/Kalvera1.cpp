@@ -89,6 +89,7 @@ HoofdWindow::HoofdWindow(std::unique_ptr<HighScoreStore> store)
 
     im = QPixmap(":/tiles.png");
     hoofd.FormCreate();
+    shown = hoofd.View();
 }
 
 HoofdWindow::~HoofdWindow() = default;
@@ -122,8 +123,10 @@ void HoofdWindow::ActivationChanged() {
     hoofd.ActivationChanged(IsActiveForTicks());
 }
 
-void HoofdWindow::PaintView(const ViewCells&) {
-    // Painted now, as the rules ask; paintEvent composes the same view from the core.
+void HoofdWindow::PaintView(const ViewCells& view) {
+    // Painted now, as the rules ask; paintEvent copies these cells, so a fall composes its view
+    // once.
+    shown = view;
     repaint(0, 0, ClientWidth, ViewHeight);
 }
 
@@ -173,7 +176,7 @@ void HoofdWindow::paintEvent(QPaintEvent*) {
     if (im.devicePixelRatio() != ratio)
         im = LoadTileSheet(ratio);
     QPainter painter(this);
-    CopyTiles(painter, im, hoofd.View());
+    CopyTiles(painter, im, shown);
 }
 
 void HoofdWindow::keyPressEvent(QKeyEvent* event) {

@@ -73,6 +73,8 @@ private:
     std::unique_ptr<HighScoreStore> store;
     Thoofd hoofd;
 
+    // What the view shows: every change of the game reaches it through PaintView.
+    ViewCells shown{};
     QPixmap im; // the tile sheet
     QLabel* stb = nullptr;
     QMenu* PopupMenu1 = nullptr;
