@@ -11,6 +11,8 @@
 #include "WebFrontend.h"
 #include "core/SpinEdit.h"
 #include "core/Thoofd.h"
+#include "core/TickClock.h"
+#include "core/WindowLayout.h"
 #include "game/ClockRandom.h"
 
 #include <emscripten/emscripten.h>
@@ -31,6 +33,8 @@ struct Program {
     KeyValueStore Store{Storage};
     WebFrontend Front;
     Thoofd hoofd{Random, Store, Front};
+    // The page's clock, performance.now(), in microseconds.
+    TickClock Clock{1'000'000, TimerInterval};
 };
 std::unique_ptr<Program> program;
 
@@ -77,6 +81,16 @@ EMSCRIPTEN_KEEPALIVE void kalvera_context_menu() {
 
 EMSCRIPTEN_KEEPALIVE void kalvera_timer(int active) {
     program->hoofd.Timer1Timer(active != 0);
+}
+
+// The timer starts at `now` (ms, the page's monotonic clock).
+EMSCRIPTEN_KEEPALIVE void kalvera_timer_start(double now) {
+    program->Clock.Start(static_cast<int64_t>(now * 1000));
+}
+
+// The ticks due at `now` since the last call, a stall's backlog capped.
+EMSCRIPTEN_KEEPALIVE int kalvera_timer_due(double now) {
+    return program->Clock.Due(static_cast<int64_t>(now * 1000));
 }
 
 EMSCRIPTEN_KEEPALIVE void kalvera_activation(int active) {

@@ -68,25 +68,19 @@
   window.addEventListener('blur', activationChanged);
   document.addEventListener('visibilitychange', activationChanged);
 
-  // The 10 ms timer, counted from the monotonic clock so that late callbacks catch up; it runs
-  // only while the core wants ticks, so a waiting game costs nothing. After a stall (a busy
-  // machine, a suspended laptop) at most MaxCatchUp ticks are made up, not the whole backlog.
-  const MaxCatchUp = 5;
-  const timer = { running: false, handle: 0, start: 0, done: 0, ticks: 0 };
+  // The 10 ms timer: the core's tick clock counts the periods on the monotonic clock, so that
+  // late callbacks catch up and a stall's backlog is capped. It runs only while the core wants
+  // ticks, so a waiting game costs nothing.
+  const timer = { running: false, handle: 0, starts: 0, ticks: 0 };
   function scheduleTick() {
-    const due = timer.start + (timer.done + 1) * layout.timerInterval;
-    timer.handle = setTimeout(onTimer, Math.max(0, due - performance.now()));
+    timer.handle = setTimeout(onTimer, layout.timerInterval);
   }
   function onTimer() {
     timer.handle = 0;
-    let due = Math.floor((performance.now() - timer.start) / layout.timerInterval) - timer.done;
-    if (due > MaxCatchUp) {
-      timer.done += due - MaxCatchUp;
-      due = MaxCatchUp;
-    }
-    const run = timer.start;
-    for (; due > 0 && timer.running && timer.start === run; --due) {
-      ++timer.done;
+    // A tick may stop the timer, or a dialog may stop and start it afresh: either ends the run.
+    const run = timer.starts;
+    for (let due = core._kalvera_timer_due(performance.now());
+      due > 0 && timer.running && timer.starts === run; --due) {
       ++timer.ticks;
       core._kalvera_timer(isActive() ? 1 : 0);
     }
@@ -100,8 +94,8 @@
     clearTimeout(timer.handle);
     timer.handle = 0;
     if (running) {
-      timer.start = performance.now();
-      timer.done = 0;
+      ++timer.starts;
+      core._kalvera_timer_start(performance.now());
       scheduleTick();
     }
   };

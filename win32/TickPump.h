@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "TickClock.h"
+#include "core/TickClock.h"
 
 #include <cstdint>
 

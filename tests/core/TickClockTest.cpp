@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Ulmstead
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "win32/TickClock.h"
+#include "core/TickClock.h"
 
 #include <gtest/gtest.h>
 
