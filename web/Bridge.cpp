@@ -12,15 +12,18 @@
 #include "core/SpinEdit.h"
 #include "core/Thoofd.h"
 #include "core/TickClock.h"
+#include "core/Touch.h"
 #include "core/WindowLayout.h"
 #include "game/ClockRandom.h"
 
 #include <emscripten/emscripten.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -35,6 +38,8 @@ struct Program {
     Thoofd hoofd{Random, Store, Front};
     // The page's clock, performance.now(), in microseconds.
     TickClock Clock{1'000'000, TimerInterval};
+    // The finger on the view, if one is.
+    std::optional<TouchStroke> Stroke;
 };
 std::unique_ptr<Program> program;
 
@@ -73,6 +78,28 @@ EMSCRIPTEN_KEEPALIVE void kalvera_form_paint() {
 
 EMSCRIPTEN_KEEPALIVE void kalvera_key_down(int key) {
     program->hoofd.FormKeyDown(key);
+}
+
+// A finger on the view, in CSS pixels, with a column's width in the same: its stroke's keys go
+// the way of the keyboard's.
+EMSCRIPTEN_KEEPALIVE void kalvera_touch_start(double x, double y, double column) {
+    program->Stroke.emplace(x, y, column);
+}
+
+EMSCRIPTEN_KEEPALIVE void kalvera_touch_move(double x, double y, int lifted) {
+    if (!program->Stroke)
+        return;
+    const std::vector<int32_t> keys =
+        lifted != 0 ? program->Stroke->End(x, y) : program->Stroke->Move(x, y);
+    if (lifted != 0)
+        program->Stroke.reset();
+    for (const int32_t key : keys)
+        program->hoofd.FormKeyDown(key);
+}
+
+// The browser took the finger over (a scroll, a system gesture): the stroke does no more.
+EMSCRIPTEN_KEEPALIVE void kalvera_touch_cancel() {
+    program->Stroke.reset();
 }
 
 EMSCRIPTEN_KEEPALIVE void kalvera_context_menu() {

@@ -6,6 +6,7 @@
 #include "Json.h"
 #include "core/DialogLayouts.h"
 #include "core/PopupMenu.h"
+#include "core/Touch.h"
 #include "core/WindowLayout.h"
 #include "game/FormKeyDown.h"
 #include "game/StatusText.h"
@@ -103,6 +104,11 @@ std::string LayoutJson() {
         keys += Field(k.Code, Number(k.Key));
     }
     keys += '}';
+    const std::string touch = Array(TouchButtons, [](const TouchButton& b) {
+        return "{" + Field("name", JsonString(b.Name)) + "," + Field("label", JsonString(b.Label)) +
+               "," + Field("glyph", JsonString(b.Glyph)) + "," + Field("key", Number(b.Key)) + "," +
+               Field("repeats", b.Repeats ? "true" : "false") + "}";
+    });
     return "{" + Field("caption", JsonString(hoofdCaption)) + "," +
            Field("initialCaption", JsonString(InitialCaption)) + "," +
            Field("tileSize", Number(TileSize)) + "," + Field("columns", Number(ViewColumns)) + "," +
@@ -117,7 +123,11 @@ std::string LayoutJson() {
            "," + Field("seths", Dialog(sethsDialog, sethsControls)) + "," +
            Field("txtMaxLength", Number(txtMaxLength)) + "," +
            Field("viewhs", Dialog(viewhsDialog, viewhsControls)) + "," +
-           Field("hsColumns", columns) + "," + Field("keys", keys) + "}";
+           Field("hsColumns", columns) + "," + Field("keys", keys) + "," +
+           Field("touchButtons", touch) + "," +
+           Field("touchRepeat",
+                 "[" + Number(TouchRepeatDelay) + "," + Number(TouchRepeatPeriod) + "]") +
+           "}";
 }
 
 std::string RowsJson(const HighScoreRows& rows) {
