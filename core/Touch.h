@@ -35,6 +35,28 @@ inline constexpr std::array<TouchButton, 8> TouchButtons{{
     {"menu", "Menu", "\u2630", KeyEsc, false},
 }};
 
+// The page's legend for a newcomer: the keys, and on a touch screen the gestures.
+struct LegendLine {
+    const char* Input;
+    const char* Action;
+};
+inline constexpr std::array<LegendLine, 9> KeyLegend{{
+    {"Space", "new game; in a game, drop"},
+    {"\u2190 \u2192", "move"},
+    {"\u2191", "turn"},
+    {"\u2193", "one row down"},
+    {"Ctrl", "drop and lock"},
+    {"Shift", "drop, not locked"},
+    {"Enter", "pause"},
+    {"F2 / F3", "new game / settings"},
+    {"Esc", "menu"},
+}};
+inline constexpr std::array<LegendLine, 3> GestureLegend{{
+    {"Tap", "turn"},
+    {"Swipe sideways", "move, a column per column"},
+    {"Swipe down", "drop and lock"},
+}};
+
 // A held button's repeats, as a keyboard's: the first after the delay, then one per period (ms).
 inline constexpr int32_t TouchRepeatDelay = 250;
 inline constexpr int32_t TouchRepeatPeriod = 50;

@@ -104,6 +104,11 @@ std::string LayoutJson() {
         keys += Field(k.Code, Number(k.Key));
     }
     keys += '}';
+    const auto legend = [](const auto& lines) {
+        return Array(lines, [](const LegendLine& l) {
+            return "[" + JsonString(l.Input) + "," + JsonString(l.Action) + "]";
+        });
+    };
     const std::string touch = Array(TouchButtons, [](const TouchButton& b) {
         return "{" + Field("name", JsonString(b.Name)) + "," + Field("label", JsonString(b.Label)) +
                "," + Field("glyph", JsonString(b.Glyph)) + "," + Field("key", Number(b.Key)) + "," +
@@ -124,7 +129,8 @@ std::string LayoutJson() {
            Field("txtMaxLength", Number(txtMaxLength)) + "," +
            Field("viewhs", Dialog(viewhsDialog, viewhsControls)) + "," +
            Field("hsColumns", columns) + "," + Field("keys", keys) + "," +
-           Field("touchButtons", touch) + "," +
+           Field("touchButtons", touch) + "," + Field("keyLegend", legend(KeyLegend)) + "," +
+           Field("gestureLegend", legend(GestureLegend)) + "," +
            Field("touchRepeat",
                  "[" + Number(TouchRepeatDelay) + "," + Number(TouchRepeatPeriod) + "]") +
            "}";

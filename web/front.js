@@ -9,57 +9,202 @@
 (async () => {
   'use strict';
 
-  const sheetImage = new Image();
-  sheetImage.src = 'tiles.png';
-  const sheetLoaded = sheetImage.decode();
+  // The tile sheets by the view's backing pixels per pixel: the plain one, and the
+  // high-density one once a pixel of the view takes two device pixels or more.
+  const sheets = {};
+  const loadSheet = (density) => (sheets[density] ??= (async () => {
+    const image = new Image();
+    image.src = density === 1 ? 'tiles.png' : `tiles@${density}x.png`;
+    await image.decode();
+    return createImageBitmap(image);
+  })());
+  loadSheet(window.devicePixelRatio >= 2 ? 2 : 1);
 
   const front = {};
   const core = await Kalvera({ front });
   const layout = JSON.parse(core.ccall('kalvera_layout', 'string', [], []));
-  const sheet = await sheetLoaded.then(() => createImageBitmap(sheetImage));
 
   const hoofd = document.getElementById('hoofd');
   const view = document.getElementById('view');
   const stb = document.getElementById('stb');
   const menu = document.getElementById('PopupMenu1');
-  const tile = layout.tileSize;
+  const pads = document.getElementById('touch');
   const rgb = ([r, g, b]) => `rgb(${r}, ${g}, ${b})`;
 
   document.title = layout.caption;
-  hoofd.style.background = rgb(layout.background);
   stb.style.background = rgb(layout.background);
   stb.style.color = rgb(layout.statusColour);
   stb.textContent = layout.initialCaption;
 
-  // As large as the browser window allows, in whole device pixels per pixel of the view.
+  // --- The layout ---------------------------------------------------------------------------
+  // The view is scaled by whole device pixels per pixel, as large as the window allows beside
+  // whatever else has to fit: the status line below the view or, where that makes the view a
+  // size larger, beside it; on a touch screen the buttons below the view or on both sides of
+  // it. Everything else (the status line, the dialogs, the menu) scales with it, in CSS pixels.
+  const margin = 8;
+  const gap = 8;
+  const pad = 56;      // a game button, for a thumb
+  const smallPad = 44; // the window's buttons
+  const statusSide = { width: 100, height: 60 }; // the status line beside the view, in its pixels
+  // Where each button goes: below the view a row of the window's buttons over a row of the
+  // game's; beside it the window's buttons and the moves on the left, turn and drop on the
+  // right, all within the left thumb's and the right thumb's reach.
+  const below = { menu: [0, 0], newgame: [1, 0], pause: [2, 0],
+                  left: [0, 1], right: [1, 1], down: [2, 1], turn: [3, 1], drop: [4, 1] };
+  const belowSize = { width: 5 * pad + 4 * gap, height: smallPad + pad + gap };
+  const sideWidth = 2 * pad + gap;
+  const sideHeight = 2 * smallPad + 2 * pad + 4 * gap;
+  let touchMode = window.matchMedia('(pointer: coarse)').matches;
+
+  // The arrangement for a window of width × height CSS pixels at `ratio` device pixels each.
+  function arrange(width, height, ratio, touch) {
+    const options = [];
+    for (const status of ['below', 'beside']) {
+      for (const buttons of touch ? ['below', 'beside'] : ['none']) {
+        const w = layout.clientWidth + (status === 'beside' ? statusSide.width : 0);
+        const h = layout.viewHeight + (status === 'below' ? layout.statusHeight : 0);
+        const freeWidth = width - 2 * margin - (buttons === 'beside' ? 2 * (sideWidth + gap) : 0);
+        const freeHeight = height - 2 * margin - (buttons === 'below' ? belowSize.height + gap : 0);
+        let scale = Math.max(1, Math.floor(Math.min(freeWidth * ratio / w, freeHeight * ratio / h)));
+        // The side panels need the view's height.
+        if (buttons === 'beside' && layout.viewHeight * scale / ratio < sideHeight)
+          scale = 0;
+        options.push({ status, buttons, scale });
+      }
+    }
+    // The largest view; of equals, the status line below it, and the buttons below it on a
+    // portrait screen and beside it on a landscape one.
+    const rank = (o) => o.scale * 4 + (o.status === 'below' ? 2 : 0)
+      + ((o.buttons === 'below') === (height >= width) ? 1 : 0);
+    const best = options.reduce((a, b) => (rank(b) > rank(a) ? b : a));
+    best.scale = Math.max(1, best.scale);
+    // The dialogs as large as the view's pixels, but within the window: the widest of them
+    // that cannot narrow (the table narrows to the window and scrolls inside).
+    const forms = [layout.sets, layout.seths, layout.viewhs];
+    const fixedWidth = Math.max(...forms.filter((f) => !f.controls.some((c) => c.kind === 'ListView'))
+      .map((f) => f.width)) + 2;
+    const tallest = Math.max(...forms.map((f) => f.height)) + 22;
+    best.dialogScale = Math.min(best.scale / ratio, (width - 2 * margin) / fixedWidth,
+                                (height - 2 * margin) / tallest);
+    return best;
+  }
+
+  // A length in CSS pixels that starts on a whole device pixel.
+  const snap = (n, ratio) => Math.round(n * ratio) / ratio;
+  const place = (element, x, y, w, h) => Object.assign(element.style, {
+    left: `${x}px`, top: `${y}px`, width: `${w}px`, height: `${h}px` });
+
+  let arrangement = null;
+  const dialogsMade = [];
   function fitToWindow() {
     const ratio = window.devicePixelRatio || 1;
-    const height = layout.viewHeight + layout.statusHeight;
-    const scale = Math.max(1, Math.floor(Math.min(window.innerWidth * ratio / layout.clientWidth,
-                                                  window.innerHeight * ratio / height)));
-    const px = (n) => `${n * scale / ratio}px`;
-    view.style.width = px(layout.clientWidth);
-    view.style.height = px(layout.viewHeight);
-    stb.style.width = px(layout.clientWidth);
-    stb.style.height = px(layout.statusHeight);
-    stb.style.borderWidth = px(1);
-    stb.style.fontSize = px(11);
-  }
-  fitToWindow();
-  window.addEventListener('resize', fitToWindow);
+    const width = document.documentElement.clientWidth;
+    const height = document.documentElement.clientHeight;
+    const a = arrange(width, height, ratio, touchMode);
+    const unit = a.scale / ratio; // CSS pixels per pixel of the view
+    const viewWidth = layout.clientWidth * unit;
+    const viewHeight = layout.viewHeight * unit;
+    const statusWidth = (a.status === 'below' ? layout.clientWidth : statusSide.width) * unit;
+    const statusHeight = (a.status === 'below' ? layout.statusHeight : statusSide.height) * unit;
+    const totalWidth = viewWidth + (a.status === 'beside' ? statusWidth : 0)
+      + (a.buttons === 'beside' ? 2 * (sideWidth + gap) : 0);
+    const totalHeight = viewHeight + (a.status === 'below' ? statusHeight : 0)
+      + (a.buttons === 'below' ? gap + belowSize.height : 0);
+    const x = snap((width - totalWidth) / 2 + (a.buttons === 'beside' ? sideWidth + gap : 0), ratio);
+    const y = snap(Math.max(margin, (height - totalHeight) / 2), ratio);
+    place(view, x, y, viewWidth, viewHeight);
+    if (a.status === 'below')
+      place(stb, x, y + viewHeight, statusWidth, statusHeight);
+    else
+      place(stb, x + viewWidth, y, statusWidth, statusHeight);
+    stb.className = a.status;
+    stb.style.borderWidth = `${unit}px`;
+    stb.style.fontSize = `${11 * unit}px`;
 
+    pads.hidden = !touchMode;
+    for (const button of pads.children) {
+      const name = button.dataset.name;
+      if (a.buttons === 'below') {
+        const [column, row] = below[name];
+        const left = (width - belowSize.width) / 2 + column * (pad + gap);
+        const top = y + viewHeight + statusHeight + gap + (row === 0 ? 0 : smallPad + gap);
+        place(button, left, top, pad, row === 0 ? smallPad : pad);
+      } else if (a.buttons === 'beside') {
+        const leftPanel = x - gap - sideWidth;
+        const rightPanel = x + viewWidth + (a.status === 'beside' ? statusWidth : 0) + gap;
+        const bottom = y + viewHeight;
+        const spots = {
+          menu: [leftPanel, y, pad, smallPad],
+          newgame: [leftPanel + pad + gap, y, pad, smallPad],
+          pause: [leftPanel, y + smallPad + gap, pad, smallPad],
+          left: [leftPanel, bottom - 2 * pad - gap, pad, pad],
+          right: [leftPanel + pad + gap, bottom - 2 * pad - gap, pad, pad],
+          down: [leftPanel, bottom - pad, sideWidth, pad],
+          turn: [rightPanel, bottom - 2 * pad - gap, sideWidth, pad],
+          drop: [rightPanel, bottom - pad, sideWidth, pad],
+        };
+        place(button, ...spots[name]);
+      }
+    }
+    document.documentElement.style.setProperty('--dialog-scale', String(a.dialogScale));
+    arrangement = { ...a, width, height, ratio, unit };
+    const density = a.scale >= 2 ? 2 : 1;
+    if (view.width !== layout.clientWidth * density)
+      useSheet(density);
+    sizeDialogs();
+  }
+
+  // --- The view -----------------------------------------------------------------------------
+  // The core paints on every command and tick; the canvas is drawn at most once a frame, and
+  // only the cells that changed since.
   const context = view.getContext('2d', { alpha: false });
-  context.imageSmoothingEnabled = false;
-  front.paintView = (cells) => {
+  let sheet = null;
+  let cells = null;
+  let drawn = null;
+  let frame = 0;
+  function draw() {
+    frame = 0;
+    if (!sheet || !cells)
+      return;
+    const tile = view.width / layout.columns;
     for (let c = 0; c < layout.columns; ++c) {
       for (let r = 0; r < layout.rows; ++r) {
-        const t = cells[c * layout.rows + r];
+        const i = c * layout.rows + r;
+        const t = cells[i];
+        if (drawn && drawn[i] === t)
+          continue;
         context.drawImage(sheet, (t % 16) * tile, (t >> 4) * tile, tile, tile,
                           c * tile, r * tile, tile, tile);
       }
     }
+    if (!drawn)
+      performance.mark('kalvera-first-view');
+    drawn = cells.slice();
+  }
+  const drawSoon = () => { frame ||= requestAnimationFrame(draw); };
+  // The sheet for `density` backing pixels per pixel of the view; until it is in, the view
+  // keeps what it shows.
+  let wantedDensity = 0;
+  async function useSheet(density) {
+    wantedDensity = density;
+    const next = await loadSheet(density);
+    if (wantedDensity !== density)
+      return;
+    sheet = next;
+    view.width = layout.clientWidth * density;
+    view.height = layout.viewHeight * density;
+    context.imageSmoothingEnabled = false;
+    drawn = null;
+    drawSoon();
+  }
+  front.paintView = (view) => {
+    cells = view.slice();
+    drawSoon();
   };
-  front.updateStatus = (text) => { stb.textContent = text; };
+  front.updateStatus = (text) => {
+    if (stb.textContent !== text)
+      stb.textContent = text;
+  };
 
   // The game's window is active while the page is shown and has the keyboard focus.
   const isActive = () => document.visibilityState === 'visible' && document.hasFocus();
@@ -112,6 +257,116 @@
     core._kalvera_key_down(key);
   });
 
+  // --- Touch -------------------------------------------------------------------------------
+  // The buttons and the gestures give the core the keys of their commands, as the keyboard
+  // does; they show on a touch screen, or from the first touch on.
+  function enterTouchMode() {
+    if (touchMode)
+      return;
+    touchMode = true;
+    fitToWindow();
+    fillLegend();
+  }
+  // A touch while the menu is open only closes it, as Esc does.
+  let menuWasOpen = false;
+  const repeat = { timer: 0, pointer: null };
+  const stopRepeat = () => {
+    clearTimeout(repeat.timer);
+    clearInterval(repeat.timer);
+    repeat.timer = 0;
+  };
+  for (const b of layout.touchButtons) {
+    const button = document.createElement('button');
+    button.type = 'button';
+    button.className = 'pad';
+    button.dataset.name = b.name;
+    button.tabIndex = -1;
+    button.setAttribute('aria-label', b.label);
+    button.textContent = b.glyph;
+    button.addEventListener('pointerdown', (event) => {
+      event.preventDefault();
+      if (menuWasOpen || openDialog !== null)
+        return;
+      stopRepeat();
+      core._kalvera_key_down(b.key);
+      if (b.repeats) {
+        button.setPointerCapture(event.pointerId);
+        repeat.timer = setTimeout(() => {
+          repeat.timer = setInterval(() => core._kalvera_key_down(b.key), layout.touchRepeat[1]);
+        }, layout.touchRepeat[0]);
+      }
+    });
+    for (const end of ['pointerup', 'pointercancel', 'lostpointercapture'])
+      button.addEventListener(end, stopRepeat);
+    // Pressed without a pointer (a screen reader, a switch): once.
+    button.addEventListener('click', (event) => {
+      if (event.detail === 0 && openDialog === null && menu.hidden)
+        core._kalvera_key_down(b.key);
+    });
+    pads.append(button);
+  }
+  window.addEventListener('blur', stopRepeat);
+
+  // One finger's stroke on the view, in CSS pixels with a column's width.
+  let stroke = null;
+  const at = (event) => {
+    const box = view.getBoundingClientRect();
+    return [event.clientX - box.left, event.clientY - box.top];
+  };
+  view.addEventListener('pointerdown', (event) => {
+    if (event.pointerType === 'mouse' || stroke !== null || menuWasOpen)
+      return;
+    event.preventDefault();
+    stroke = event.pointerId;
+    view.setPointerCapture(event.pointerId);
+    core._kalvera_touch_start(...at(event), view.getBoundingClientRect().width / layout.columns);
+  });
+  view.addEventListener('pointermove', (event) => {
+    if (event.pointerId === stroke)
+      core._kalvera_touch_move(...at(event), 0);
+  });
+  view.addEventListener('pointerup', (event) => {
+    if (event.pointerId !== stroke)
+      return;
+    stroke = null;
+    core._kalvera_touch_move(...at(event), 1);
+  });
+  view.addEventListener('pointercancel', (event) => {
+    if (event.pointerId !== stroke)
+      return;
+    stroke = null;
+    core._kalvera_touch_cancel();
+  });
+  document.addEventListener('pointerdown', (event) => {
+    menuWasOpen = !menu.hidden;
+    if (event.pointerType !== 'mouse')
+      enterTouchMode();
+  }, true);
+  // No callout or menu of the browser's on a long press, but in a text field.
+  document.addEventListener('contextmenu', (event) => {
+    if (touchMode && !(event.target instanceof HTMLInputElement))
+      event.preventDefault();
+  });
+
+  // --- The legend ---------------------------------------------------------------------------
+  const legend = document.getElementById('legend');
+  function fillLegend() {
+    const rows = [...layout.keyLegend, ...(touchMode ? layout.gestureLegend : [])];
+    const table = document.createElement('table');
+    for (const [input, action] of rows) {
+      const tr = document.createElement('tr');
+      const th = document.createElement('th');
+      th.textContent = input;
+      const td = document.createElement('td');
+      td.textContent = action;
+      tr.append(th, td);
+      table.append(tr);
+    }
+    legend.querySelector('table')?.remove();
+    legend.append(table);
+  }
+  fillLegend();
+
   // --- The popup menu ---------------------------------------------------------------------
   let pointer = { x: 0, y: 0 };
   hoofd.addEventListener('contextmenu', (event) => {
@@ -138,10 +393,14 @@
     return at < 0 ? '' : caption[at + 1].toLowerCase();
   };
 
+  // The menu's items scale with the view, inside the box placed at the pointer.
   const menuItems = [];
+  const menuBody = document.createElement('div');
+  menuBody.className = 'scaled';
+  menu.append(menuBody);
   layout.menu.forEach((entry, index) => {
     if (entry.caption === '-') {
-      menu.append(document.createElement('hr'));
+      menuBody.append(document.createElement('hr'));
       return;
     }
     const item = document.createElement('button');
@@ -153,7 +412,7 @@
     item.append(...captionNodes(entry.caption));
     item.addEventListener('click', () => chooseMenuItem(index));
     menuItems.push({ item, index, key: accessKey(entry.caption) });
-    menu.append(item);
+    menuBody.append(item);
   });
 
   function closeMenu() {
@@ -167,7 +426,7 @@
     core._kalvera_menu_click(index);
   }
   front.openMenu = (atPointer) => {
-    const origin = hoofd.getBoundingClientRect();
+    const origin = view.getBoundingClientRect();
     const at = atPointer ? pointer : { x: origin.left, y: origin.top };
     menu.hidden = false;
     // Kept inside the page, as a desktop keeps a menu on the screen.
@@ -230,7 +489,11 @@
     client.className = 'client';
     client.style.width = `${form.width}px`;
     client.style.height = `${form.height}px`;
-    dialog.append(caption, client);
+    // The frame scales with the view; the dialog is its box on the page.
+    const frame = document.createElement('div');
+    frame.className = 'scaled';
+    frame.append(caption, client);
+    dialog.append(frame);
 
     const controls = {};
     let defaultButton = null;
@@ -280,6 +543,17 @@
         event.preventDefault();
         if (cancelButton)
           cancelButton.click();
+      } else if (event.key === 'Tab') {
+        // A modal dialog keeps the focus: past its last control Tab comes round to the first,
+        // not to the page behind or the browser's own bar.
+        const stops = tabStops(client);
+        const at = stops.indexOf(document.activeElement);
+        const next = event.shiftKey ? (at <= 0 ? stops.length - 1 : -1)
+          : (at === stops.length - 1 || at < 0 ? 0 : -1);
+        if (next >= 0) {
+          event.preventDefault();
+          stops[next].focus();
+        }
       }
     });
     dialog.addEventListener('cancel', (event) => event.preventDefault());
@@ -291,8 +565,24 @@
     dialog.addEventListener('contextmenu', (event) => event.preventDefault());
     document.body.append(dialog);
 
+    // A dialog with a list narrows to `width` CSS pixels where it must: the list with it, the
+    // controls right of it keeping their distance to the right edge; the list scrolls inside.
+    const list = form.controls.find((c) => c.kind === 'ListView');
+    const fit = (width) => {
+      if (!list)
+        return;
+      const narrower = Math.max(0, form.width - Math.max(list.left + 100, Math.floor(width)));
+      client.style.width = `${form.width - narrower}px`;
+      for (const c of form.controls) {
+        if (c === list)
+          controls[c.name].style.width = `${c.width - narrower}px`;
+        else if (c.left > list.left)
+          controls[c.name].style.left = `${c.left - narrower}px`;
+      }
+    };
+
     return {
-      dialog, controls,
+      dialog, controls, fit,
       show(focus) {
         closing = false;
         openDialog = dialog;
@@ -301,6 +591,12 @@
         focus.focus();
       },
     };
+  }
+
+  // The controls Tab stops at, in order: a radio group only at its checked button.
+  function tabStops(within) {
+    return [...within.querySelectorAll('button, input')].filter((e) => e.tabIndex >= 0
+      && !e.disabled && e.getClientRects().length > 0 && (e.type !== 'radio' || e.checked));
   }
 
   function plainControl(c) {
@@ -335,7 +631,10 @@
     const label = document.createElement('label');
     const input = document.createElement('input');
     input.type = type;
-    label.append(input, document.createTextNode(text));
+    const caption = document.createElement('span');
+    caption.textContent = text;
+    label.title = text;
+    label.append(input, caption);
     label.input = input;
     return label;
   }
@@ -405,7 +704,14 @@
   // the first view does not wait for them.
   const lazy = (make) => {
     let made = null;
-    return () => (made ??= make());
+    return () => {
+      if (made === null) {
+        made = make();
+        dialogsMade.push(made);
+        sizeDialogs();
+      }
+      return made;
+    };
   };
 
   // Settings: the controls show the core's state when opened and give it back when closed.
@@ -500,6 +806,15 @@
     body.querySelector('tr.selected')?.scrollIntoView({ block: 'nearest' });
   };
 
+  // The dialogs made so far, fitted to the window at the dialogs' scale.
+  function sizeDialogs() {
+    if (arrangement === null)
+      return;
+    const width = (arrangement.width - 2 * margin) / arrangement.dialogScale - 2;
+    for (const d of dialogsMade)
+      d.fit(width);
+  }
+
   // Exit: a page cannot always close its tab; what it can do is stop and leave nothing behind.
   front.closeWindow = () => {
     front.setTimer(false);
@@ -508,13 +823,21 @@
     document.title = '';
   };
 
+  fitToWindow();
+  window.addEventListener('resize', fitToWindow);
+  // A newcomer sees the legend where it fits beside the view; it folds away at a click.
+  legend.open = !touchMode && view.getBoundingClientRect().left >= 200;
   core._kalvera_start();
   activationChanged();
   // For the benchmark and the tests: when the first view reached the screen, the timer and the
   // module.
-  requestAnimationFrame(() => {
-    performance.mark('kalvera-first-view');
-    setTimeout(() => [sets, seths, viewhs].forEach((make) => make()));
-  });
-  window.kalvera = { core, timer, isActive };
+  // Then the dialogs, both tile sheets (so that a new build taking over mid-visit leaves
+  // nothing of this one to fetch) and the worker that keeps the site for offline play.
+  requestAnimationFrame(() => setTimeout(() => {
+    [sets, seths, viewhs].forEach((make) => make());
+    loadSheet(1);
+    loadSheet(2);
+    navigator.serviceWorker?.register('sw.js').catch(() => {});
+  }));
+  window.kalvera = { core, timer, isActive, arrangement: () => arrangement };
 })();
