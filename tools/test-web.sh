@@ -3,7 +3,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # Builds the browser edition, serves it with tools/serve-web.sh on a free local port and plays
-# it in headless Chromium (tests/web/e2e.mjs); screenshots go to build-wasm/screenshots/. Then
+# it in headless Chromium: by keyboard (tests/web/e2e.mjs), by touch and on screens of every
+# size (tests/web/touch.mjs), installed and offline (tests/web/offline.mjs); screenshots go to
+# build-wasm/screenshots/. Then
 # the browser benchmark once for a moment, so that it does not rot; no timing is checked.
 # Bounded: each browser part stops after 3 minutes.
 set -eu
@@ -21,4 +23,6 @@ for _ in $(seq 50); do
   sleep 0.1
 done
 timeout 180 node tests/web/e2e.mjs "http://127.0.0.1:$port/" build-wasm/screenshots
+timeout 240 node tests/web/touch.mjs "http://127.0.0.1:$port/" build-wasm/screenshots
+timeout 180 node tests/web/offline.mjs build-web web build-wasm/screenshots
 JOBS="${JOBS:-2}" bench/web/run.sh --smoke >/dev/null

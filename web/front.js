@@ -839,5 +839,13 @@
     loadSheet(2);
     navigator.serviceWorker?.register('sw.js').catch(() => {});
   }));
+  // A new build's worker took over from the one that served this page: before the first game
+  // the page starts again on the new build; in a game it plays on with what it has loaded.
+  if (navigator.serviceWorker?.controller) {
+    navigator.serviceWorker.addEventListener('controllerchange', () => {
+      if (timer.starts === 0 && openDialog === null)
+        location.reload();
+    });
+  }
   window.kalvera = { core, timer, isActive, arrangement: () => arrangement };
 })();

@@ -19,3 +19,35 @@ export async function firstView(page) {
   await page.waitForFunction(() => performance.getEntriesByName('kalvera-first-view').length > 0);
   return page.evaluate(() => performance.getEntriesByName('kalvera-first-view')[0].startTime);
 }
+
+// Reads the view back as tile numbers, by matching every cell's pixels with the tiles of the
+// sheet the canvas is drawn from (the plain one or the high-density one), so that what the
+// canvas shows is checked against the sheet itself. The page draws once a frame: one passes
+// first, if the page is shown (a hidden page has no frames, and draws nothing).
+export const readTiles = (page) => page.evaluate(async () => {
+  if (document.visibilityState === 'visible')
+    await new Promise((resolve) => requestAnimationFrame(resolve));
+  const view = document.getElementById('view');
+  const size = view.width / 11;
+  window.sheetTiles ??= {};
+  if (!window.sheetTiles[size]) {
+    const image = new Image();
+    image.src = size === 20 ? 'tiles.png' : `tiles@${size / 20}x.png`;
+    await image.decode();
+    const canvas = new OffscreenCanvas(image.width, image.height);
+    const context = canvas.getContext('2d');
+    context.drawImage(image, 0, 0);
+    const sheet = window.sheetTiles[size] = new Map();
+    for (let t = 159; t >= 0; --t)
+      sheet.set(context.getImageData((t % 16) * size, (t >> 4) * size, size, size).data.join(), t);
+  }
+  const context = view.getContext('2d');
+  const cells = [];
+  for (let c = 0; c < 11; ++c) {
+    for (let r = 0; r < 15; ++r) {
+      const d = context.getImageData(c * size, r * size, size, size).data.join();
+      cells.push(window.sheetTiles[size].get(d) ?? -1);
+    }
+  }
+  return cells;
+});

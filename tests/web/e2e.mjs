@@ -8,7 +8,7 @@ import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 
-import { launchChromium, firstView } from './chromium.mjs';
+import { launchChromium, firstView, readTiles } from './chromium.mjs';
 
 const [url, shots] = process.argv.slice(2);
 assert.ok(url && shots, 'usage: node e2e.mjs URL SCREENSHOT_FOLDER');
@@ -42,37 +42,7 @@ try {
   });
   const shot = (name) => page.screenshot({ path: path.join(shots, `${name}.png`) });
 
-  // Reads the view back as tile numbers, by matching every cell's pixels with the tiles of the
-  // sheet the canvas is drawn from (the plain one or the high-density one), so that what the
-  // canvas shows is checked against the sheet itself. The page draws once a frame: one passes
-  // first, if the page is shown (a hidden page has no frames, and draws nothing).
-  const tiles = () => page.evaluate(async () => {
-    if (document.visibilityState === 'visible')
-      await new Promise((resolve) => requestAnimationFrame(resolve));
-    const view = document.getElementById('view');
-    const size = view.width / 11;
-    window.sheetTiles ??= {};
-    if (!window.sheetTiles[size]) {
-      const image = new Image();
-      image.src = size === 20 ? 'tiles.png' : `tiles@${size / 20}x.png`;
-      await image.decode();
-      const canvas = new OffscreenCanvas(image.width, image.height);
-      const context = canvas.getContext('2d');
-      context.drawImage(image, 0, 0);
-      const sheet = window.sheetTiles[size] = new Map();
-      for (let t = 159; t >= 0; --t)
-        sheet.set(context.getImageData((t % 16) * size, (t >> 4) * size, size, size).data.join(), t);
-    }
-    const context = view.getContext('2d');
-    const cells = [];
-    for (let c = 0; c < 11; ++c) {
-      for (let r = 0; r < 15; ++r) {
-        const d = context.getImageData(c * size, r * size, size, size).data.join();
-        cells.push(window.sheetTiles[size].get(d) ?? -1);
-      }
-    }
-    return cells;
-  });
+  const tiles = () => readTiles(page);
   // The rows the falling piece (bright tiles 34-40) takes.
   const pieceRows = (cells) =>
     [...new Set(cells.flatMap((t, i) => (t >= 34 && t <= 40 ? [i % 15] : [])))];
