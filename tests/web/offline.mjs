@@ -1,0 +1,106 @@
+// SPDX-FileCopyrightText: 2026 Ulmstead
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The browser edition installed and offline, in headless Chromium: a copy of the site served
+// under a deep path; no installability error; after one visit a reload without a network plays;
+// after a rebuild with a changed file the next visit runs the new build, and only its cache
+// is left. Usage: node offline.mjs SITE WEB_SOURCES SCREENSHOT_FOLDER
+import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
+import fs from 'node:fs';
+import http from 'node:http';
+import os from 'node:os';
+import path from 'node:path';
+
+import { launchChromium, firstView } from './chromium.mjs';
+
+const [site, sources, shots] = process.argv.slice(2);
+assert.ok(site && sources && shots, 'usage: node offline.mjs SITE WEB_SOURCES SCREENSHOT_FOLDER');
+fs.mkdirSync(shots, { recursive: true });
+const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+async function eventually(check, message, ms = 10000) {
+  for (const end = Date.now() + ms; Date.now() < end; await sleep(100)) {
+    if (await check())
+      return;
+  }
+  assert.fail(message);
+}
+
+const work = fs.mkdtempSync(path.join(os.tmpdir(), 'kalvera-offline-'));
+const copy = path.join(work, 'site');
+fs.cpSync(site, copy, { recursive: true });
+const prefix = '/games/a/kalvera/';
+const types = { '.html': 'text/html', '.js': 'text/javascript', '.css': 'text/css',
+                '.wasm': 'application/wasm', '.png': 'image/png',
+                '.webmanifest': 'application/manifest+json' };
+const server = http.createServer((request, response) => {
+  const name = new URL(request.url, 'http://localhost').pathname;
+  if (!name.startsWith(prefix)) {
+    response.writeHead(404).end();
+    return;
+  }
+  const file = path.join(copy, path.normalize(name.slice(prefix.length) || 'index.html'));
+  fs.readFile(file, (error, data) => {
+    if (error) {
+      response.writeHead(404).end();
+      return;
+    }
+    response.writeHead(200, { 'Content-Type': types[path.extname(file)] || 'application/octet-stream' });
+    response.end(data);
+  });
+});
+await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+const url = `http://127.0.0.1:${server.address().port}${prefix}`;
+
+const profile = path.join(work, 'profile');
+const browser = await launchChromium(profile);
+try {
+  const page = await browser.newPage();
+  await page.setViewport({ width: 640, height: 700 });
+  const build = () => fs.readFileSync(path.join(copy, 'sw.js'), 'utf8').match(/const build = '(\w+)'/)[1];
+  const caches = () => page.evaluate(() => caches.keys());
+  const plays = async () => {
+    await page.keyboard.press('Space');
+    await eventually(() => page.evaluate(() => window.kalvera.timer.running), 'a game runs');
+  };
+
+  await page.goto(url);
+  await firstView(page);
+  const session = await page.createCDPSession();
+  const { installabilityErrors } = await session.send('Page.getInstallabilityErrors');
+  assert.deepEqual(installabilityErrors, [], 'installable');
+  await eventually(() => page.evaluate(() => navigator.serviceWorker.controller !== null),
+                   'the worker serves the page');
+  const first = build();
+  assert.deepEqual(await caches(), [`kalvera-${first}`]);
+
+  // No network: a reload comes whole from the cache, and plays.
+  await page.setOfflineMode(true);
+  await page.reload();
+  await firstView(page);
+  await plays();
+  await page.screenshot({ path: path.join(shots, 'offline.png') });
+  await page.setOfflineMode(false);
+
+  // A rebuild that changes one file: the next visit runs the new build, the old cache is gone.
+  fs.appendFileSync(path.join(copy, 'kalvera.css'), '#legend { --build: "next"; }\n');
+  execFileSync('cmake', [`-DSITE=${copy}`, `-DTEMPLATE=${path.join(sources, 'sw.js')}`, '-P',
+                         path.join(sources, 'ServiceWorker.cmake')]);
+  const next = build();
+  assert.notEqual(next, first, 'a new build name for a changed file');
+  await page.goto('about:blank');
+  await page.goto(url);
+  await eventually(async () => {
+    const [style, names] = await page.evaluate(async () => [
+      getComputedStyle(document.getElementById('legend')).getPropertyValue('--build'),
+      await caches.keys()]).catch(() => ['', []]);
+    return style === '"next"' && names.length === 1 && names[0] === `kalvera-${next}`;
+  }, 'the next visit runs the new build, with only its cache');
+  await firstView(page);
+  await plays();
+  console.log(`web offline: passed; build ${first}, then ${next}`);
+} finally {
+  await browser.close();
+  server.close();
+  fs.rmSync(work, { recursive: true, force: true });
+}
