@@ -95,6 +95,7 @@
     left: `${x}px`, top: `${y}px`, width: `${w}px`, height: `${h}px` });
 
   let arrangement = null;
+  let wantedDensity = 0; // the sheet the view is drawn from, or soon will be
   const dialogsMade = [];
   function fitToWindow() {
     const ratio = window.devicePixelRatio || 1;
@@ -149,7 +150,7 @@
     document.documentElement.style.setProperty('--dialog-scale', String(a.dialogScale));
     arrangement = { ...a, width, height, ratio, unit };
     const density = a.scale >= 2 ? 2 : 1;
-    if (view.width !== layout.clientWidth * density)
+    if (density !== wantedDensity)
       useSheet(density);
     sizeDialogs();
   }
@@ -184,7 +185,6 @@
   const drawSoon = () => { frame ||= requestAnimationFrame(draw); };
   // The sheet for `density` backing pixels per pixel of the view; until it is in, the view
   // keeps what it shows.
-  let wantedDensity = 0;
   async function useSheet(density) {
     wantedDensity = density;
     const next = await loadSheet(density);

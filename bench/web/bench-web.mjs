@@ -6,12 +6,11 @@
 // and ticks while the game waits. Usage: node bench-web.mjs SITE BENCH_SITE [--smoke]
 // BENCH_RUNS (default 5) page loads per side, BENCH_SECONDS (default 10) per CPU figure.
 import fs from 'node:fs';
-import http from 'node:http';
 import os from 'node:os';
 import path from 'node:path';
 import zlib from 'node:zlib';
 
-import { launchChromium, firstView } from '../../tests/web/chromium.mjs';
+import { launchChromium, firstView, serveFiles } from '../../tests/web/chromium.mjs';
 
 const [site, benchSite, mode] = process.argv.slice(2);
 const smoke = mode === '--smoke';
@@ -33,24 +32,10 @@ for (const name of fs.readdirSync(site)) {
 console.log(`page size: ${(raw / 1024).toFixed(1)} KiB, gzip ${(packed / 1024).toFixed(1)} KiB`);
 
 // Both folders from one local server: the page at /, the benchmark's module and floor at /bench/.
-const types = { '.html': 'text/html', '.js': 'text/javascript', '.css': 'text/css',
-                '.wasm': 'application/wasm', '.png': 'image/png' };
-const server = http.createServer((request, response) => {
-  const url = new URL(request.url, 'http://localhost');
-  const [root, rest] = url.pathname.startsWith('/bench/')
-    ? [benchSite, url.pathname.slice('/bench'.length)] : [site, url.pathname];
-  const file = path.join(root, path.normalize(rest.endsWith('/') ? `${rest}index.html` : rest));
-  fs.readFile(file, (error, data) => {
-    if (error) {
-      response.writeHead(404).end();
-      return;
-    }
-    response.writeHead(200, { 'Content-Type': types[path.extname(file)] || 'application/octet-stream' });
-    response.end(data);
-  });
+const { server, base } = await serveFiles((name) => {
+  const [root, rest] = name.startsWith('/bench/') ? [benchSite, name.slice('/bench'.length)] : [site, name];
+  return path.join(root, path.normalize(rest));
 });
-await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
-const base = `http://127.0.0.1:${server.address().port}`;
 
 const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'kalvera-bench-'));
 const browser = await launchChromium(profile);

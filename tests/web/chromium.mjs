@@ -2,6 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Debian's Chromium, headless, as the browser tests and the benchmark drive it.
+import fs from 'node:fs';
+import http from 'node:http';
+import path from 'node:path';
+
 import puppeteer from 'puppeteer-core';
 
 export function launchChromium(profile) {
@@ -51,3 +55,34 @@ export const readTiles = (page) => page.evaluate(async () => {
   }
   return cells;
 });
+
+// Waits up to `ms` for `check` to hold, so that a busy machine does not fail what is slow only.
+export async function eventually(check, message, ms = 5000) {
+  for (const end = Date.now() + ms; Date.now() < end; await new Promise((r) => setTimeout(r, 100))) {
+    if (await check())
+      return;
+  }
+  throw new Error(message);
+}
+
+// A static web server on a free local port, as any host would serve the site: `locate` maps a
+// request's path to a file, or to null for none. Resolves to the server and its address.
+export async function serveFiles(locate) {
+  const types = { '.html': 'text/html', '.js': 'text/javascript', '.css': 'text/css',
+                  '.wasm': 'application/wasm', '.png': 'image/png',
+                  '.webmanifest': 'application/manifest+json' };
+  const server = http.createServer((request, response) => {
+    const name = new URL(request.url, 'http://localhost').pathname;
+    const file = locate(name.endsWith('/') ? `${name}index.html` : name);
+    fs.readFile(file ?? '', (error, data) => {
+      if (error || file === null) {
+        response.writeHead(404).end();
+        return;
+      }
+      response.writeHead(200, { 'Content-Type': types[path.extname(file)] || 'application/octet-stream' });
+      response.end(data);
+    });
+  });
+  await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+  return { server, base: `http://127.0.0.1:${server.address().port}` };
+}

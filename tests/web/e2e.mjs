@@ -8,7 +8,7 @@ import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 
-import { launchChromium, firstView, readTiles } from './chromium.mjs';
+import { launchChromium, firstView, readTiles, eventually } from './chromium.mjs';
 
 const [url, shots] = process.argv.slice(2);
 assert.ok(url && shots, 'usage: node e2e.mjs URL SCREENSHOT_FOLDER');
@@ -17,14 +17,6 @@ fs.mkdirSync(shots, { recursive: true });
 const caption = 'Kalvera v0.04 by Tolvane';
 const hs0 = 'Ulmstead/Kalvera/HighScore/hs0';
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
-// Waits up to 5 s for `check` to hold, so that a busy machine does not fail what is slow only.
-async function eventually(check, message) {
-  for (const end = Date.now() + 5000; Date.now() < end; await sleep(100)) {
-    if (await check())
-      return;
-  }
-  assert.fail(message);
-}
 
 const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'kalvera-chromium-'));
 const browser = await launchChromium(profile);
@@ -121,6 +113,18 @@ try {
     await page.keyboard.press('Tab');
   }
   assert.deepEqual(order, ['Button1', 'Method', 'Growth', 'lvls', 'nextlevel', 'pieces', 'stb']);
+  // A modal dialog keeps Tab inside itself, both ways round; nothing in it sticks out sideways.
+  const focused = () => page.evaluate(() => document.activeElement.closest('[data-name]')?.dataset.name);
+  assert.equal(await focused(), 'Button1', 'Tab past the last control comes round to the first');
+  await page.keyboard.down('Shift');
+  await page.keyboard.press('Tab');
+  await page.keyboard.up('Shift');
+  assert.equal(await focused(), 'stb', 'Shift+Tab from the first goes round to the last');
+  await page.keyboard.press('Tab');
+  assert.ok(await page.$eval('#sets', (d) => d.scrollWidth <= d.clientWidth
+    && [...d.querySelectorAll('fieldset')].every((f) => f.getBoundingClientRect().right
+                                                        <= d.getBoundingClientRect().right)),
+            'the settings fit their box');
   const typeInto = async (name, text) => {
     await page.focus(`#sets [data-name=${name}] input`);
     await page.keyboard.down('Control');
@@ -153,6 +157,12 @@ try {
     assert.equal((await state()).dialog, 'seths', 'the name dialog after the game');
   };
   await dropToGameOver();
+  const round = [];
+  for (let i = 0; i < 3; ++i) {
+    await page.keyboard.press('Tab');
+    round.push(await focused());
+  }
+  assert.deepEqual(round, ['Button1', 'Button2', 'txt'], 'Tab goes round the name dialog');
   const score = await page.$eval('#seths [data-name=sl]', (e) => e.textContent);
   assert.match(score, /^[1-9][0-9]*$/);
   await page.keyboard.type('Tester');

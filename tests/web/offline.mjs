@@ -8,49 +8,21 @@
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
-import http from 'node:http';
 import os from 'node:os';
 import path from 'node:path';
 
-import { launchChromium, firstView } from './chromium.mjs';
+import { launchChromium, firstView, eventually, serveFiles } from './chromium.mjs';
 
 const [site, sources, shots] = process.argv.slice(2);
 assert.ok(site && sources && shots, 'usage: node offline.mjs SITE WEB_SOURCES SCREENSHOT_FOLDER');
 fs.mkdirSync(shots, { recursive: true });
-const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
-async function eventually(check, message, ms = 10000) {
-  for (const end = Date.now() + ms; Date.now() < end; await sleep(100)) {
-    if (await check())
-      return;
-  }
-  assert.fail(message);
-}
-
 const work = fs.mkdtempSync(path.join(os.tmpdir(), 'kalvera-offline-'));
 const copy = path.join(work, 'site');
 fs.cpSync(site, copy, { recursive: true });
 const prefix = '/games/a/kalvera/';
-const types = { '.html': 'text/html', '.js': 'text/javascript', '.css': 'text/css',
-                '.wasm': 'application/wasm', '.png': 'image/png',
-                '.webmanifest': 'application/manifest+json' };
-const server = http.createServer((request, response) => {
-  const name = new URL(request.url, 'http://localhost').pathname;
-  if (!name.startsWith(prefix)) {
-    response.writeHead(404).end();
-    return;
-  }
-  const file = path.join(copy, path.normalize(name.slice(prefix.length) || 'index.html'));
-  fs.readFile(file, (error, data) => {
-    if (error) {
-      response.writeHead(404).end();
-      return;
-    }
-    response.writeHead(200, { 'Content-Type': types[path.extname(file)] || 'application/octet-stream' });
-    response.end(data);
-  });
-});
-await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
-const url = `http://127.0.0.1:${server.address().port}${prefix}`;
+const { server, base } = await serveFiles((name) =>
+  (name.startsWith(prefix) ? path.join(copy, path.normalize(name.slice(prefix.length))) : null));
+const url = `${base}${prefix}`;
 
 const profile = path.join(work, 'profile');
 const browser = await launchChromium(profile);
@@ -70,7 +42,7 @@ try {
   const { installabilityErrors } = await session.send('Page.getInstallabilityErrors');
   assert.deepEqual(installabilityErrors, [], 'installable');
   await eventually(() => page.evaluate(() => navigator.serviceWorker.controller !== null),
-                   'the worker serves the page');
+                   'the worker serves the page', 10000);
   const first = build();
   assert.deepEqual(await caches(), [`kalvera-${first}`]);
 
@@ -95,7 +67,7 @@ try {
       getComputedStyle(document.getElementById('legend')).getPropertyValue('--build'),
       await caches.keys()]).catch(() => ['', []]);
     return style === '"next"' && names.length === 1 && names[0] === `kalvera-${next}`;
-  }, 'the next visit runs the new build, with only its cache');
+  }, 'the next visit runs the new build, with only its cache', 10000);
   await firstView(page);
   await plays();
   console.log(`web offline: passed; build ${first}, then ${next}`);

@@ -10,19 +10,12 @@ import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 
-import { launchChromium, firstView, readTiles } from './chromium.mjs';
+import { launchChromium, firstView, readTiles, eventually } from './chromium.mjs';
 
 const [url, shots] = process.argv.slice(2);
 assert.ok(url && shots, 'usage: node touch.mjs URL SCREENSHOT_FOLDER');
 fs.mkdirSync(shots, { recursive: true });
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
-async function eventually(check, message) {
-  for (const end = Date.now() + 5000; Date.now() < end; await sleep(100)) {
-    if (await check())
-      return;
-  }
-  assert.fail(message);
-}
 
 const phone = { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
 const turned = (v) => ({ ...v, width: v.height, height: v.width, isLandscape: true });
@@ -70,6 +63,7 @@ try {
     ['phone-landscape', turned(phone), [660, 900], 1, 'below', 'beside'],
     ['tablet', tablet, [1320, 1800], 2.62, 'below', 'below'],
     ['tablet-landscape', turned(tablet), [1100, 1500], 2.5, 'below', 'beside'],
+    ['small', { width: 360, height: 420, deviceScaleFactor: 1 }, [220, 300], 1, 'below', 'none'],
   ];
   const measured = [];
   for (const [name, viewport, view, dialog, status, buttons] of sizes) {
@@ -78,7 +72,6 @@ try {
     measured.push(`${name} ${viewport.width}x${viewport.height}@${viewport.deviceScaleFactor}: `
                   + `view ${m.view.join('x')}, dialogs x${m.dialog}`);
     await shot(`layout-${name}`);
-    measured.push(JSON.stringify(m));
     if (JSON.stringify(m) !== JSON.stringify({ view, dialog, status, buttons, inside: true }))
       problems.push(`layout ${name}: ${JSON.stringify(m)}`);
     // Each dialog within the window, the settings' groups within the dialog.
