@@ -351,7 +351,7 @@
   // --- The legend ---------------------------------------------------------------------------
   const legend = document.getElementById('legend');
   function fillLegend() {
-    const rows = [...layout.keyLegend, ...(touchMode ? layout.gestureLegend : [])];
+    const rows = touchMode ? [...layout.gestureLegend, ...layout.keyLegend] : layout.keyLegend;
     const table = document.createElement('table');
     for (const [input, action] of rows) {
       const tr = document.createElement('tr');

@@ -18,6 +18,15 @@ export function launchChromium(profile) {
   });
 }
 
+// Debian's Firefox ESR, headless, driven by the same puppeteer over WebDriver BiDi.
+export function launchFirefox() {
+  return puppeteer.launch({
+    browser: 'firefox',
+    executablePath: process.env.FIREFOX || '/usr/bin/firefox-esr',
+    headless: true,
+  });
+}
+
 // Waits until the page has put its first view on the screen; its time since navigation, ms.
 export async function firstView(page) {
   await page.waitForFunction(() => performance.getEntriesByName('kalvera-first-view').length > 0);

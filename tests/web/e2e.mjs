@@ -1,16 +1,16 @@
 // SPDX-FileCopyrightText: 2026 Ulmstead
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Plays the browser edition in headless Chromium, from the first view to a stored high score
-// and back after a reload. Usage: node e2e.mjs URL SCREENSHOT_FOLDER
+// Plays the browser edition in headless Chromium or Firefox, from the first view to a stored
+// high score and back after a reload. Usage: node e2e.mjs URL SCREENSHOT_FOLDER [firefox]
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 
-import { launchChromium, firstView, readTiles, eventually } from './chromium.mjs';
+import { launchChromium, launchFirefox, firstView, readTiles, eventually } from './chromium.mjs';
 
-const [url, shots] = process.argv.slice(2);
+const [url, shots, engine = 'chromium'] = process.argv.slice(2);
 assert.ok(url && shots, 'usage: node e2e.mjs URL SCREENSHOT_FOLDER');
 fs.mkdirSync(shots, { recursive: true });
 
@@ -19,7 +19,7 @@ const hs0 = 'Ulmstead/Kalvera/HighScore/hs0';
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
 const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'kalvera-chromium-'));
-const browser = await launchChromium(profile);
+const browser = engine === 'firefox' ? await launchFirefox() : await launchChromium(profile);
 const problems = [];
 try {
   const page = await browser.newPage();
@@ -29,10 +29,11 @@ try {
   page.on('pageerror', (e) => problems.push(`page error: ${e.message}`));
   page.on('requestfailed', (r) => problems.push(`request failed: ${r.url()}`));
   page.on('response', (r) => {
-    if (r.status() >= 400 || !r.url().startsWith(url))
+    // Firefox reports its own inline fonts as responses too; they are no request elsewhere.
+    if (r.status() >= 400 || !(r.url().startsWith(url) || r.url().startsWith('data:')))
       problems.push(`response ${r.status()}: ${r.url()}`);
   });
-  const shot = (name) => page.screenshot({ path: path.join(shots, `${name}.png`) });
+  const shot = (name) => page.screenshot({ path: path.join(shots, `${engine}-${name}.png`) });
 
   const tiles = () => readTiles(page);
   // The rows the falling piece (bright tiles 34-40) takes.
@@ -46,6 +47,9 @@ try {
 
   await page.goto(url);
   await firstView(page);
+  // Firefox's headless window gets its focus a moment late, now and then.
+  await page.bringToFront();
+  await eventually(() => page.evaluate(() => window.kalvera.isActive()), 'the page has the focus');
   await shot('1-start');
   assert.equal(await page.title(), caption);
   assert.equal((await state()).status, '[space] new game, [esc] menu');
@@ -69,7 +73,7 @@ try {
   assert.equal((await state()).status, 'Score:0 Lines:0 Width:11', 'any key shows the status');
 
   // Space starts a game; the piece falls while the page has the focus.
-  await page.keyboard.press('Space');
+  await page.keyboard.press(' ');
   const started = pieceRows(await tiles());
   assert.ok(started.length > 0, 'a piece in play');
   await eventually(async () => Math.min(...pieceRows(await tiles())) >= Math.min(...started) + 2,
@@ -188,7 +192,7 @@ try {
   assert.deepEqual(stored, { length: 276, name: 'Tester\0', score: Number(score) });
 
   // A second game: the box offers the last name; Esc cancels, and nothing is stored.
-  await page.keyboard.press('Space');
+  await page.keyboard.press(' ');
   await dropToGameOver();
   assert.equal(await page.$eval('#seths [data-name=txt]', (e) => e.value), 'Tester');
   await page.keyboard.press('Escape');
@@ -208,7 +212,7 @@ try {
   await page.keyboard.press('Enter');
 
   assert.deepEqual(problems, [], 'no console error, failed request or outside request');
-  console.log(`web e2e: passed; a game to ${score} points, stored and loaded back`);
+  console.log(`web e2e, ${engine}: passed; a game to ${score} points, stored and loaded back`);
 } finally {
   await browser.close();
   fs.rmSync(profile, { recursive: true, force: true });
