@@ -16,9 +16,10 @@ packages="cmake make g++ pkg-config
   desktop-file-utils appstream dpkg-dev file ninja-build lintian reuse
   imagemagick nsis zip python3 fonts-wine"
 
-# The browser edition: emscripten, Chromium and Node.js with npm for the browser tests. Some
+# The browser edition: emscripten, Chromium and Node.js with npm for the browser tests, and
+# Firefox ESR and WebKitGTK's driver (with its MiniBrowser) to play it in the other engines. Some
 # Node.js builds bring their own npm; Debian's is added only where there is none.
-packages="$packages emscripten chromium nodejs"
+packages="$packages emscripten chromium nodejs firefox-esr webkit2gtk-driver"
 command -v npm >/dev/null 2>&1 || packages="$packages npm"
 
 missing=""

@@ -3,11 +3,12 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # Builds the browser edition, serves it with tools/serve-web.sh on a free local port and plays
-# it in headless Chromium: by keyboard (tests/web/e2e.mjs), by touch and on screens of every
+# it in headless Chromium: by keyboard (tests/web/e2e.mjs, also in Firefox ESR and in WebKitGTK
+# by tests/web/webkit.mjs where they are installed), by touch and on screens of every
 # size (tests/web/touch.mjs), installed and offline (tests/web/offline.mjs); screenshots go to
 # build-wasm/screenshots/. Then
 # the browser benchmark once for a moment, so that it does not rot; no timing is checked.
-# Bounded: each browser part stops after 3 minutes.
+# Bounded: each browser part stops after 3 or 4 minutes.
 set -eu
 cd "$(dirname "$0")/.."
 tools/build-web.sh >/dev/null
@@ -23,6 +24,18 @@ for _ in $(seq 50); do
   sleep 0.1
 done
 timeout 180 node tests/web/e2e.mjs "http://127.0.0.1:$port/" build-wasm/screenshots
+# The keyboard game in the other engines: Firefox ESR over WebDriver BiDi, WebKitGTK's
+# MiniBrowser through its WebDriver on a virtual display.
+if command -v firefox-esr >/dev/null; then
+  timeout 180 node tests/web/e2e.mjs "http://127.0.0.1:$port/" build-wasm/screenshots firefox
+else
+  echo "web e2e, firefox: skipped, no firefox-esr"
+fi
+if command -v WebKitWebDriver >/dev/null && command -v xvfb-run >/dev/null; then
+  timeout 180 xvfb-run -a node tests/web/webkit.mjs "http://127.0.0.1:$port/" build-wasm/screenshots
+else
+  echo "web e2e, webkit: skipped, no WebKitWebDriver or xvfb-run"
+fi
 timeout 240 node tests/web/touch.mjs "http://127.0.0.1:$port/" build-wasm/screenshots
 timeout 180 node tests/web/offline.mjs build-web web build-wasm/screenshots
 JOBS="${JOBS:-2}" bench/web/run.sh --smoke >/dev/null

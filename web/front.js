@@ -543,7 +543,7 @@
         event.preventDefault();
         if (cancelButton)
           cancelButton.click();
-      } else if (event.key === 'Tab') {
+      } else if (event.key === 'Tab' || event.code === 'Tab') { // WebKitGTK: Shift+Tab has no key
         // A modal dialog keeps the focus: past its last control Tab comes round to the first,
         // not to the page behind or the browser's own bar.
         const stops = tabStops(client);
