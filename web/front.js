@@ -156,15 +156,19 @@
   }
 
   // --- The view -----------------------------------------------------------------------------
-  // The core paints on every command and tick; the canvas is drawn at most once a frame, and
-  // only the cells that changed since.
+  // The core paints and sets the status on every command and tick; the page shows them at most
+  // once a frame, the status only if its text changed and of the view only the cells that did.
   const context = view.getContext('2d', { alpha: false });
   let sheet = null;
   let cells = null;
   let drawn = null;
   let frame = 0;
+  let status = null; // the status line's text, until the next frame shows it
   function draw() {
     frame = 0;
+    if (status !== null && stb.textContent !== status)
+      stb.textContent = status;
+    status = null;
     if (!sheet || !cells)
       return;
     const tile = view.width / layout.columns;
@@ -202,8 +206,8 @@
     drawSoon();
   };
   front.updateStatus = (text) => {
-    if (stb.textContent !== text)
-      stb.textContent = text;
+    status = text;
+    drawSoon();
   };
 
   // The game's window is active while the page is shown and has the keyboard focus.

@@ -21,15 +21,20 @@ const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.l
 const spread = (values) =>
   `${median(values).toFixed(1)} [${Math.min(...values).toFixed(1)} - ${Math.max(...values).toFixed(1)}]`;
 
-// The page's files, raw and compressed as a static host would send them.
-let raw = 0;
-let packed = 0;
+// The page's files, raw and compressed as a static host would send them: all of them, and those
+// the first view at a scale of 1 waits for (the rest come after it, or at other scales).
+const firstFiles = ['index.html', 'kalvera.css', 'kalvera.js', 'kalvera.wasm', 'tiles.png'];
+const sizes = { all: [0, 0], first: [0, 0] };
 for (const name of fs.readdirSync(site)) {
   const bytes = fs.readFileSync(path.join(site, name));
-  raw += bytes.length;
-  packed += zlib.gzipSync(bytes, { level: 9 }).length;
+  const packed = zlib.gzipSync(bytes, { level: 9 }).length;
+  for (const part of firstFiles.includes(name) ? ['all', 'first'] : ['all']) {
+    sizes[part][0] += bytes.length;
+    sizes[part][1] += packed;
+  }
 }
-console.log(`page size: ${(raw / 1024).toFixed(1)} KiB, gzip ${(packed / 1024).toFixed(1)} KiB`);
+const kib = ([raw, packed]) => `${(raw / 1024).toFixed(1)} KiB, gzip ${(packed / 1024).toFixed(1)} KiB`;
+console.log(`page size: ${kib(sizes.all)}; for the first view ${kib(sizes.first)}`);
 
 // Both folders from one local server: the page at /, the benchmark's module and floor at /bench/.
 const { server, base } = await serveFiles((name) => {
@@ -78,7 +83,7 @@ try {
   await firstView(page);
   // A game first: the module's exports replace themselves on their first call, so the hold
   // is put around the timer's call only once that has ticked.
-  await page.keyboard.press('Space');
+  await page.keyboard.press(' ');
   await sleep(100);
   await page.evaluate(() => {
     const core = window.kalvera.core;
@@ -113,7 +118,7 @@ try {
   await game.goto(`${base}/`);
   await firstView(game);
   const waits = [['before a game', async () => {}],
-                 ['paused', async () => { await game.keyboard.press('Space'); await game.keyboard.press('Enter'); }],
+                 ['paused', async () => { await game.keyboard.press(' '); await game.keyboard.press('Enter'); }],
                  ['another page in front', async () => {
                    await game.keyboard.press('Enter');
                    await (await browser.newPage()).bringToFront();

@@ -33,6 +33,18 @@ export async function firstView(page) {
   return page.evaluate(() => performance.getEntriesByName('kalvera-first-view')[0].startTime);
 }
 
+// The status line, the open dialog and whether the timer runs. The page shows the status at
+// its next frame: one passes first, if the page is shown.
+export const pageState = (page) => page.evaluate(async () => {
+  if (document.visibilityState === 'visible')
+    await new Promise((resolve) => requestAnimationFrame(resolve));
+  return {
+    status: document.getElementById('stb').textContent,
+    dialog: document.querySelector('dialog[open]')?.id ?? null,
+    timer: window.kalvera.timer.running,
+  };
+});
+
 // Reads the view back as tile numbers, by matching every cell's pixels with the tiles of the
 // sheet the canvas is drawn from (the plain one or the high-density one), so that what the
 // canvas shows is checked against the sheet itself. The page draws once a frame: one passes

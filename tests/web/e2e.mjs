@@ -8,7 +8,7 @@ import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 
-import { launchChromium, launchFirefox, firstView, readTiles, eventually } from './chromium.mjs';
+import { launchChromium, launchFirefox, firstView, readTiles, eventually, pageState } from './chromium.mjs';
 
 const [url, shots, engine = 'chromium'] = process.argv.slice(2);
 assert.ok(url && shots, 'usage: node e2e.mjs URL SCREENSHOT_FOLDER');
@@ -39,11 +39,7 @@ try {
   // The rows the falling piece (bright tiles 34-40) takes.
   const pieceRows = (cells) =>
     [...new Set(cells.flatMap((t, i) => (t >= 34 && t <= 40 ? [i % 15] : [])))];
-  const state = () => page.evaluate(() => ({
-    status: document.getElementById('stb').textContent,
-    dialog: document.querySelector('dialog[open]')?.id ?? null,
-    timer: window.kalvera.timer.running,
-  }));
+  const state = () => pageState(page);
 
   await page.goto(url);
   await firstView(page);

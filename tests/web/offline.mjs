@@ -32,7 +32,7 @@ try {
   const build = () => fs.readFileSync(path.join(copy, 'sw.js'), 'utf8').match(/const build = '(\w+)'/)[1];
   const caches = () => page.evaluate(() => caches.keys());
   const plays = async () => {
-    await page.keyboard.press('Space');
+    await page.keyboard.press(' ');
     await eventually(() => page.evaluate(() => window.kalvera.timer.running), 'a game runs');
   };
 

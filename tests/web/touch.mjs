@@ -10,7 +10,7 @@ import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 
-import { launchChromium, firstView, readTiles, eventually } from './chromium.mjs';
+import { launchChromium, firstView, readTiles, eventually, pageState } from './chromium.mjs';
 
 const [url, shots] = process.argv.slice(2);
 assert.ok(url && shots, 'usage: node touch.mjs URL SCREENSHOT_FOLDER');
@@ -123,11 +123,7 @@ try {
     await page.touchscreen.touchEnd();
   };
   // What the game shows: its state, through the core's own view of it.
-  const game = () => page.evaluate(() => ({
-    status: document.getElementById('stb').textContent,
-    dialog: document.querySelector('dialog[open]')?.id ?? null,
-    timer: window.kalvera.timer.running,
-  }));
+  const game = () => pageState(page);
   const scrolled = () => page.evaluate(() => [scrollX, scrollY, visualViewport.scale,
     document.scrollingElement.scrollTop, getSelection().toString()]);
   const still = [0, 0, 1, 0, ''];
