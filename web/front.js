@@ -99,8 +99,9 @@
   const dialogsMade = [];
   function fitToWindow() {
     const ratio = window.devicePixelRatio || 1;
-    const width = document.documentElement.clientWidth;
-    const height = document.documentElement.clientHeight;
+    // The window's size without a layout of the page: nothing scrolls, so no scroll bar.
+    const width = window.innerWidth;
+    const height = window.innerHeight;
     const a = arrange(width, height, ratio, touchMode);
     const unit = a.scale / ratio; // CSS pixels per pixel of the view
     const viewWidth = layout.clientWidth * unit;
@@ -273,13 +274,14 @@
   }
   // A touch while the menu is open only closes it, as Esc does.
   let menuWasOpen = false;
-  const repeat = { timer: 0, pointer: null };
+  let repeat = 0;
   const stopRepeat = () => {
-    clearTimeout(repeat.timer);
-    clearInterval(repeat.timer);
-    repeat.timer = 0;
+    clearTimeout(repeat);
+    clearInterval(repeat);
+    repeat = 0;
   };
-  for (const b of layout.touchButtons) {
+  // Made once the first view is up, which does not wait for them.
+  const makeButtons = () => layout.touchButtons.forEach((b) => {
     const button = document.createElement('button');
     button.type = 'button';
     button.className = 'pad';
@@ -295,8 +297,8 @@
       core._kalvera_key_down(b.key);
       if (b.repeats) {
         button.setPointerCapture(event.pointerId);
-        repeat.timer = setTimeout(() => {
-          repeat.timer = setInterval(() => core._kalvera_key_down(b.key), layout.touchRepeat[1]);
+        repeat = setTimeout(() => {
+          repeat = setInterval(() => core._kalvera_key_down(b.key), layout.touchRepeat[1]);
         }, layout.touchRepeat[0]);
       }
     });
@@ -308,7 +310,7 @@
         core._kalvera_key_down(b.key);
     });
     pads.append(button);
-  }
+  });
   window.addEventListener('blur', stopRepeat);
 
   // One finger's stroke on the view, in CSS pixels with a column's width.
@@ -369,13 +371,13 @@
     legend.querySelector('table')?.remove();
     legend.append(table);
   }
-  fillLegend();
 
   // --- The popup menu ---------------------------------------------------------------------
   let pointer = { x: 0, y: 0 };
   hoofd.addEventListener('contextmenu', (event) => {
     event.preventDefault();
-    if (openDialog !== null)
+    // A finger held still on the view is a slow tap, not a right click.
+    if (openDialog !== null || stroke !== null)
       return;
     pointer = { x: event.clientX, y: event.clientY };
     core._kalvera_context_menu();
@@ -829,19 +831,22 @@
 
   fitToWindow();
   window.addEventListener('resize', fitToWindow);
-  // A newcomer sees the legend where it fits beside the view; it folds away at a click.
-  legend.open = !touchMode && view.getBoundingClientRect().left >= 200;
   core._kalvera_start();
   activationChanged();
-  // For the benchmark and the tests: when the first view reached the screen, the timer and the
-  // module.
-  // Then the dialogs, both tile sheets (so that a new build taking over mid-visit leaves
-  // nothing of this one to fetch) and the worker that keeps the site for offline play.
+  // After the first view: the buttons, the legend (open for a newcomer where it fits beside
+  // the view; it folds away at a click), the dialogs, both tile sheets (so that a new build
+  // taking over mid-visit leaves nothing of this one to fetch) and the worker that keeps the
+  // site for offline play.
   requestAnimationFrame(() => setTimeout(() => {
+    makeButtons();
+    fitToWindow();
+    fillLegend();
+    legend.open = !touchMode && view.getBoundingClientRect().left >= 200;
     [sets, seths, viewhs].forEach((make) => make());
     loadSheet(1);
     loadSheet(2);
     navigator.serviceWorker?.register('sw.js').catch(() => {});
+    performance.mark('kalvera-ready');
   }));
   // A new build's worker took over from the one that served this page: before the first game
   // the page starts again on the new build; in a game it plays on with what it has loaded.
@@ -851,5 +856,6 @@
         location.reload();
     });
   }
+  // For the benchmark and the tests: the timer, the module and the layout.
   window.kalvera = { core, timer, isActive, arrangement: () => arrangement };
 })();

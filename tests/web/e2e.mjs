@@ -72,8 +72,10 @@ try {
   await page.keyboard.press(' ');
   const started = pieceRows(await tiles());
   assert.ok(started.length > 0, 'a piece in play');
+  // Headless Firefox on a loaded machine fires the 10 ms timer far less often; the tick clock
+  // makes up at most a quarter of a second each time, so its piece falls slower there.
   await eventually(async () => Math.min(...pieceRows(await tiles())) >= Math.min(...started) + 2,
-                   'the piece falls');
+                   'the piece falls', 15000);
   await shot('2-falling');
 
   // With another page in front this one loses the focus: the timer stops and so does the piece.
@@ -88,7 +90,7 @@ try {
   await page.bringToFront();
   await other.close();
   await eventually(async () => JSON.stringify(await tiles()) !== JSON.stringify(before),
-                   'the game goes on with the focus back');
+                   'the game goes on with the focus back', 15000);
 
   // Enter shows the pause screen; the grey wall with the caption in row 7.
   await page.keyboard.press('Enter');

@@ -34,6 +34,8 @@ try {
     await page.setViewport(viewport);
     await page.goto(url);
     await firstView(page);
+    // The buttons, the legend and the dialogs come just after the first view.
+    await page.waitForFunction(() => performance.getEntriesByName('kalvera-ready').length > 0);
   };
   const shot = (name) => page.screenshot({ path: path.join(shots, `${name}.png`) });
   // The view's size in device pixels, the dialogs' scale, where the status line and the buttons
