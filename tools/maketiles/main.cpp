@@ -20,9 +20,10 @@ namespace {
 // Icons scaled by whole pixels from tile 0, so they stay as crisp as the tile.
 constexpr std::array<int32_t, 5> IconSizes{16, 32, 48, 64, 128};
 constexpr qsizetype WindowsIconCount = 3; // the first three sizes
-// The largest icon, for high-density screens and software centres: the stone of tile 0 drawn
-// afresh at this size, with rims and grain of its own, as no whole-pixel scale reaches it.
-constexpr int32_t LargeIconSize = 256;
+// The large icons, for high-density screens and software centres and the browser edition's
+// installed app (192 and 512): the stone of tile 0 drawn afresh at each size, with rims and
+// grain of its own, as no whole-pixel scale reaches them.
+constexpr std::array<int32_t, 3> LargeIconSizes{192, 256, 512};
 
 bool Fail(const QString& message) {
     std::fprintf(stderr, "maketiles: %s\n", qPrintable(message));
@@ -53,11 +54,13 @@ bool WriteAll(const QDir& dir) {
             return false;
         }
     }
-    QImage large(LargeIconSize, LargeIconSize, QImage::Format_RGB32);
-    kalvera::DrawStone(large, large.rect(), kalvera::BlockColours[0],
-                       kalvera::AtScale(kalvera::BlockLook, LargeIconSize / kalvera::TileSize), 0);
-    if (!SavePng(large, dir, QString("icon-%1.png").arg(LargeIconSize))) {
-        return false;
+    for (const int32_t size : LargeIconSizes) {
+        QImage large(size, size, QImage::Format_RGB32);
+        kalvera::DrawStone(large, large.rect(), kalvera::BlockColours[0],
+                           kalvera::AtScale(kalvera::BlockLook, size / kalvera::TileSize), 0);
+        if (!SavePng(large, dir, QString("icon-%1.png").arg(size))) {
+            return false;
+        }
     }
     QFile ico(dir.filePath("kalvera.ico"));
     if (!ico.open(QIODevice::WriteOnly) ||
