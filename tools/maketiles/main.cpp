@@ -21,9 +21,11 @@ namespace {
 constexpr std::array<int32_t, 5> IconSizes{16, 32, 48, 64, 128};
 constexpr qsizetype WindowsIconCount = 3; // the first three sizes
 // The large icons, for high-density screens and software centres and the browser edition's
-// installed app (192 and 512): the stone of tile 0 drawn afresh at each size, with rims and
-// grain of its own, as no whole-pixel scale reaches them.
-constexpr std::array<int32_t, 3> LargeIconSizes{192, 256, 512};
+// installed app (192): the stone of tile 0 drawn afresh at each size, with rims and grain of
+// its own, as no whole-pixel scale reaches them. The largest, for the installed app too, is
+// the last of them at twice the size.
+constexpr std::array<int32_t, 2> LargeIconSizes{192, 256};
+constexpr int32_t AppIconSize = 512;
 
 bool Fail(const QString& message) {
     std::fprintf(stderr, "maketiles: %s\n", qPrintable(message));
@@ -54,13 +56,18 @@ bool WriteAll(const QDir& dir) {
             return false;
         }
     }
+    QImage large;
     for (const int32_t size : LargeIconSizes) {
-        QImage large(size, size, QImage::Format_RGB32);
+        large = QImage(size, size, QImage::Format_RGB32);
         kalvera::DrawStone(large, large.rect(), kalvera::BlockColours[0],
                            kalvera::AtScale(kalvera::BlockLook, size / kalvera::TileSize), 0);
         if (!SavePng(large, dir, QString("icon-%1.png").arg(size))) {
             return false;
         }
+    }
+    if (!SavePng(kalvera::ScaleNearest(large, AppIconSize), dir,
+                 QString("icon-%1.png").arg(AppIconSize))) {
+        return false;
     }
     QFile ico(dir.filePath("kalvera.ico"));
     if (!ico.open(QIODevice::WriteOnly) ||
