@@ -24,7 +24,7 @@ uninstall_key='Software\Microsoft\Windows\CurrentVersion\Uninstall\Kalvera'
 
 #   case                                     | steps
 cases='
-for the user, then for all users: refused   | install CurrentUser; refused AllUsers "installed for the current user"; only CurrentUser; remove CurrentUser
+for the user, then for all users: refused   | install CurrentUser; refused AllUsers "installed for the current user"; declined AllUsers; only CurrentUser; remove CurrentUser
 for all users, then for the user: refused   | install AllUsers; refused CurrentUser "installed for all users"; only AllUsers; remove AllUsers
 the same scope twice: one copy              | install AllUsers; install AllUsers; only AllUsers; start AllUsers; close; remove AllUsers
 uninstall while the game runs: refused      | install CurrentUser; start CurrentUser; unremovable CurrentUser; only CurrentUser; close; remove CurrentUser
@@ -98,6 +98,23 @@ refused() {
   if [ ! -f "$log" ] || [ "$(wc -l <"$log")" -le "$lines" ] || ! tail -n 1 "$log" | grep -q "$2"; then
     fail "install $1: no \"$2\" in the log"
   fi
+}
+
+# Setup for MODE run as a player would, who says No when asked to replace the installed copy:
+# it stops with the exit code of a cancelled setup, 1. Had it not asked, "n" would be Next on
+# its first page, and it would wait there until the timeout (124).
+declined() {
+  timeout 30 "$wine" "$setup" "/$1" &
+  asked=$!
+  for _ in $(seq 150); do
+    xwininfo -root -tree | grep -q '"Kalvera Setup"' && break
+    sleep 0.2
+  done
+  sleep 1
+  xdotool key n
+  status=0
+  wait "$asked" || status=$?
+  [ "$status" = 1 ] || fail "setup $1 did not stop when told No (exit code $status)"
 }
 
 # One copy, for MODE: this build's Kalvera.exe in its folder, its Start-menu entry and one

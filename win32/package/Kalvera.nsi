@@ -50,10 +50,12 @@ Var ForAllUsers
 Var FolderGiven
 Var LogHandle
 
+!define MUI_WELCOMEPAGE_TEXT "Setup will install ${APP} ${VERSION}, a falling-block game on a cylinder, on this computer.$\r$\n$\r$\nClick Next to continue."
 !insertmacro MUI_PAGE_WELCOME
 ; The GPL asks for no consent: the page shows it, and Next goes on.
 !define MUI_PAGE_HEADER_TEXT "Licence"
 !define MUI_PAGE_HEADER_SUBTEXT "${APP} is free software under the GNU General Public License, version 3 or later."
+!define MUI_LICENSEPAGE_TEXT_TOP "Press Page Down to read on."
 !define MUI_LICENSEPAGE_TEXT_BOTTOM "You need not accept the licence to install or play ${APP}. It says what you may do with copies of the program and its source."
 !define MUI_LICENSEPAGE_BUTTON "$(^NextBtn)"
 !insertmacro MUI_PAGE_LICENSE "${SOURCE}\License.txt"
@@ -136,7 +138,9 @@ Function .onInit
     ${If} $ForCurrentUser != ""
       StrCpy $0 "$0$\n    for the current user, in $ForCurrentUser"
     ${EndIf}
-    MessageBox MB_YESNO|MB_ICONQUESTION "${APP} is installed already:$0$\n$\nReplace it with ${APP} ${VERSION}? Setup uninstalls the installed copy first; the high scores stay.$\n$\nChoose No to stop and keep it as it is." IDYES +2
+    MessageBox MB_YESNO|MB_ICONQUESTION "${APP} is installed already:$0$\n$\nReplace it with ${APP} ${VERSION}? Setup uninstalls the installed copy first; the high scores stay.$\n$\nChoose No to stop and keep it as it is." IDYES +3
+      ; As a cancelled setup does.
+      SetErrorLevel 1
       Quit
   ${EndIf}
 FunctionEnd
