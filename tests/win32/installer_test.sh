@@ -5,8 +5,9 @@
 # The installer, silently, in a fresh Wine prefix: a table of cases, each a run of steps that
 # ends with the prefix as empty as it began. One copy at a time (a second one in the other
 # scope refused, a second one in the same scope replacing the first), nothing changed while
-# the game runs, an upgrade over an older build; the installed game starts, the list of
-# installed programs' quiet command removes it all, and the high scores stay throughout.
+# the game runs, an upgrade over an older build and one in a folder the player chose; the
+# installed game starts, the list of installed programs' quiet command removes it all, and the
+# high scores stay throughout.
 #
 #   installer_test.sh SETUP.EXE PACKAGE_DIR VERSION MAKENSIS
 #
@@ -21,8 +22,11 @@ script=$(realpath "$(dirname "$0")/../../win32/package/Kalvera.nsi")
 caption="Kalvera v0.04 by Tolvane"
 scores='HKCU\Software\Ulmstead\Kalvera\HighScore'
 uninstall_key='Software\Microsoft\Windows\CurrentVersion\Uninstall\Kalvera'
+# shellcheck disable=SC2034 # a folder of the player's choosing, for the steps below
+own='C:\Games\Kalvera'
 
 #   case                                     | steps
+# shellcheck disable=SC2016 # each step is evaluated when its case runs
 cases='
 for the user, then for all users: refused   | install CurrentUser; refused AllUsers "installed for the current user"; declined AllUsers; only CurrentUser; remove CurrentUser
 for all users, then for the user: refused   | install AllUsers; refused CurrentUser "installed for all users"; only AllUsers; remove AllUsers
@@ -30,6 +34,7 @@ the same scope twice: one copy              | install AllUsers; install AllUsers
 uninstall while the game runs: refused      | install CurrentUser; start CurrentUser; unremovable CurrentUser; only CurrentUser; close; remove CurrentUser
 install while the game runs: refused        | install CurrentUser; start CurrentUser; refused CurrentUser "is running"; only CurrentUser; close; remove CurrentUser
 upgrade over an older build                 | older AllUsers; install AllUsers; only AllUsers; remove AllUsers
+a chosen folder, kept by an upgrade         | install CurrentUser "$own"; install CurrentUser; only CurrentUser "$own"; remove CurrentUser "$own"
 '
 
 . "$(dirname "$0")/../../tools/wine-session.sh"
@@ -57,8 +62,8 @@ cp "$package/ReadMe.txt" "$package/License.txt" "$wine_scratch/older"
 entry=$(printf '4561726c696572%0498d64000000%032d' 0 0)
 "$wine" reg add "$scores" /v hs0 /t REG_BINARY /d "$entry" /f >/dev/null
 
-# Sets dir, menu and root to where MODE puts the program, its Start-menu entry and its
-# uninstall entry; other to the other mode.
+# Sets dir, menu and root to where MODE puts the program (or FOLDER on drive C:, given), its
+# Start-menu entry and its uninstall entry; other to the other mode.
 scope() {
   case $1 in
   AllUsers)
@@ -71,6 +76,7 @@ scope() {
     root=HKCU other=AllUsers
     ;;
   esac
+  if [ -n "${2:-}" ]; then dir=$("$wine" winepath -u "$2" | tr -d '\r'); fi
 }
 
 entry_value() {
@@ -82,8 +88,9 @@ window_shown() {
   xwininfo -root -tree | grep -q "\"$caption\""
 }
 
+# A silent install for MODE, into FOLDER if given.
 install() {
-  timeout 60 "$wine" "$setup" /S "/$1" || fail "install $1: the installer failed"
+  timeout 60 "$wine" "$setup" /S "/$1" ${2:+"/D=$2"} || fail "install $1: the installer failed"
 }
 
 older() {
@@ -117,12 +124,14 @@ declined() {
   [ "$status" = 1 ] || fail "setup $1 did not stop when told No (exit code $status)"
 }
 
-# One copy, for MODE: this build's Kalvera.exe in its folder, its Start-menu entry and one
-# entry in the list of installed programs; none of that for the other mode.
+# One copy, for MODE: this build's Kalvera.exe in its folder (or FOLDER), its Start-menu entry
+# and one entry in the list of installed programs; none of that for the other mode.
 only() {
-  scope "$1"
+  scope "$1" "${2:-}"
   cmp -s "$package/Kalvera.exe" "$dir/Kalvera.exe" || fail "$1: not this build's $dir/Kalvera.exe"
   [ -f "$menu/Kalvera.lnk" ] || fail "$1: no Start-menu entry in $menu"
+  [ "$(entry_value InstallLocation)" = "${2:-$(entry_value InstallLocation)}" ] ||
+    fail "$1: listed in $(entry_value InstallLocation), not in $2"
   [ "$(entry_value DisplayVersion)" = "$version" ] ||
     fail "$1: not listed as $version among the installed programs ($root)"
   scope "$other"
@@ -159,7 +168,7 @@ unremovable() {
 # As the list of installed programs runs it: its quiet command. The uninstaller copies itself
 # away and removes the folder from there, so this waits for that.
 remove() {
-  scope "$1"
+  scope "$1" "${2:-}"
   quiet=$(entry_value QuietUninstallString)
   program=${quiet#\"}
   program=${program%%\"*}
