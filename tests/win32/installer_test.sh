@@ -2,12 +2,12 @@
 # SPDX-FileCopyrightText: 2026 Ulmstead
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# The installer, silently, in a fresh Wine prefix: a table of cases, each a run of steps that
-# ends with the prefix as empty as it began. One copy at a time (a second one in the other
-# scope refused, a second one in the same scope replacing the first), nothing changed while
-# the game runs, an upgrade over an older build and one in a folder the player chose; the
-# installed game starts, the list of installed programs' quiet command removes it all, and the
-# high scores stay throughout.
+# The installer in a fresh Wine prefix, silently but for one answer: a table of cases, each a
+# run of steps that ends with the prefix as empty as it began. One copy at a time (a second one
+# in the other scope refused, a second one in the same scope replacing the first), nothing
+# changed while the game runs, an upgrade over an older build and one in a folder the player
+# chose; the installed game starts, the list of installed programs' quiet command removes it
+# all, and the high scores stay throughout.
 #
 #   installer_test.sh SETUP.EXE PACKAGE_DIR VERSION MAKENSIS
 #
