@@ -117,8 +117,12 @@ declined() {
     xwininfo -root -tree | grep -q '"Kalvera Setup"' && break
     sleep 0.2
   done
-  sleep 1
-  xdotool key n
+  # Again while it shows, in case a key comes before the box takes the focus.
+  for _ in $(seq 10); do
+    sleep 1
+    xwininfo -root -tree | grep -q '"Kalvera Setup"' || break
+    xdotool key n
+  done
   status=0
   wait "$asked" || status=$?
   [ "$status" = 1 ] || fail "setup $1 did not stop when told No (exit code $status)"
