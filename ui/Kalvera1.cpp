@@ -197,8 +197,13 @@ void HoofdWindow::contextMenuEvent(QContextMenuEvent* event) {
 }
 
 void HoofdWindow::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::ActivationChange)
+    if (event->type() == QEvent::ActivationChange) {
         ActivationChanged();
+        // Where Qt draws the frame itself under Wayland, it adds it after the first paint, and
+        // the status panel's first picture is lost with the buffer it went into (Qt 6.4).
+        if (OnWayland())
+            stb->update();
+    }
     QWidget::changeEvent(event);
 }
 
