@@ -13,7 +13,7 @@ of every step go to the output folder.
 
 sway refuses to run as root: as root the session runs as the user nobody.
 
-    end_to_end.py KALVERA TILES_PNG OUTPUT_DIR
+    end_to_end.py KALVERA TILES_PNG QT_PLUGIN_DIR OUTPUT_DIR
 """
 import json
 import os
@@ -31,7 +31,6 @@ from end_to_end import (COLUMNS, GAME_OVER, ROWS, TILE, Failure, block, check,  
 
 CAPTION = "Kalvera v0.04 by Tolvane"
 APP_ID = "io.github.ulmstead.Kalvera"
-PLUGINS = "/usr/lib/x86_64-linux-gnu/qt6/plugins"
 TOOLS = {"sway": "sway", "swaymsg": "sway", "grim": "grim", "wtype": "wtype", "Xvfb": "xvfb",
          "xdotool": "xdotool", "convert": "imagemagick"}
 MISSING = ('kalvera: cannot open the display (Could not find the Qt platform plugin "wayland" '
@@ -52,7 +51,7 @@ ENVIRONMENTS = [
 
 
 class Session:
-    def __init__(self, kalvera, tiles, out):
+    def __init__(self, kalvera, tiles, qt_plugins, out):
         self.out = out
         self.work = tempfile.mkdtemp(prefix="kalvera-wayland.")
         os.chmod(self.work, 0o755)
@@ -66,12 +65,12 @@ class Session:
         self.game = {True: self.copy_game(kalvera, "with"), False: self.copy_game(kalvera, "without")}
         plugins = os.path.join(self.work, "plugins")
         os.makedirs(os.path.join(plugins, "platforms"))
-        for name in os.listdir(PLUGINS):
+        for name in os.listdir(qt_plugins):
             if name != "platforms":
-                os.symlink(os.path.join(PLUGINS, name), os.path.join(plugins, name))
-        for name in os.listdir(os.path.join(PLUGINS, "platforms")):
+                os.symlink(os.path.join(qt_plugins, name), os.path.join(plugins, name))
+        for name in os.listdir(os.path.join(qt_plugins, "platforms")):
             if "wayland" not in name:
-                os.symlink(os.path.join(PLUGINS, "platforms", name),
+                os.symlink(os.path.join(qt_plugins, "platforms", name),
                            os.path.join(plugins, "platforms", name))
         with open(os.path.join(self.work, "without", "qt.conf"), "w") as conf:
             conf.write("[Paths]\nPlugins=%s\n" % plugins)
@@ -82,6 +81,8 @@ class Session:
             self.tiles[block(sheet, t % 16 * TILE, t // 16 * TILE)] = t
         self.env = {"PATH": "/usr/bin:/bin", "HOME": self.work, "LANG": "C.UTF-8",
                     "XDG_RUNTIME_DIR": self.runtime, "XDG_DATA_HOME": self.data}
+        # A sanitizer build's settings go with it.
+        self.env.update({k: v for k, v in os.environ.items() if k.endswith("SAN_OPTIONS")})
         self.sway = self.keyboard = self.xvfb = None
         self.games = []
         self.shots = 0
@@ -211,7 +212,9 @@ class Session:
     def shot(self, name, area=None):
         self.shots += 1
         path = os.path.join(self.out, "%02d-%s.png" % (self.shots, name))
-        self.run("grim", *(["-g", area] if area else []), path)
+        # Written here: the session's user may not reach the output folder.
+        with open(path, "wb") as out:
+            out.write(self.run("grim", *(["-g", area] if area else []), "-", text=False).stdout)
         return path
 
     def content(self, node):
@@ -376,16 +379,16 @@ def drawn_frame(s):
 
 
 def main():
-    kalvera, tiles, out = sys.argv[1:4]
+    kalvera, tiles, qt_plugins, out = sys.argv[1:5]
     missing = sorted({package for tool, package in TOOLS.items() if not shutil.which(tool)})
-    if missing or not os.path.isdir(os.path.join(PLUGINS, "platforms")):
-        print("skipped: install %s" % " ".join(missing or ["qt6-base-dev"]))
+    if not os.path.exists(os.path.join(qt_plugins, "platforms", "libqwayland-generic.so")):
+        missing.append("qt6-wayland")
+    if missing:
+        print("skipped: install %s" % " ".join(missing))
         return 77
     shutil.rmtree(out, ignore_errors=True)
     os.makedirs(out)
-    if os.geteuid() == 0:
-        os.chmod(out, 0o777)
-    session = Session(kalvera, tiles, out)
+    session = Session(kalvera, tiles, qt_plugins, out)
     try:
         session.start()
         environments(session)
