@@ -25,6 +25,8 @@ import tempfile
 import time
 
 # The board's tiles and how a view is read from a screenshot: as the Windows edition's run does.
+# No byte code beside the sources, where it would be a file without a licence.
+sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "win32"))
 from end_to_end import (COLUMNS, GAME_OVER, ROWS, TILE, Failure, block, check,  # noqa: E402
                         lowest_row, piece_cells, read_ppm)
