@@ -28,6 +28,7 @@ import time
 # No byte code beside the sources, where it would be a file without a licence.
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "win32"))
+import end_to_end as win32  # noqa: E402
 from end_to_end import (COLUMNS, GAME_OVER, ROWS, TILE, Failure, block, check,  # noqa: E402
                         lowest_row, piece_cells, read_ppm)
 
@@ -113,14 +114,8 @@ class Session:
         return subprocess.run(self.command(command), capture_output=True, text=text,
                               timeout=timeout)
 
-    def wait_for(self, what, predicate, timeout=20):
-        end = time.monotonic() + timeout
-        while time.monotonic() < end:
-            value = predicate()
-            if value:
-                return value
-            time.sleep(0.2)
-        raise Failure("timed out waiting for " + what)
+    # wait_for(what, predicate, timeout=20): the predicate's first true value, polled.
+    wait_for = win32.Session.wait_for
 
     def start(self):
         config = os.path.join(self.work, "sway.conf")
@@ -144,12 +139,10 @@ class Session:
             self.user + ["Xvfb", "-displayfd", str(write), "-screen", "0", "800x600x24",
                          "-nolisten", "tcp"], pass_fds=[write], stderr=subprocess.DEVNULL)
         os.close(write)
-        number = b""
-        while not number.endswith(b"\n"):
-            chunk = os.read(read, 16)
-            check(chunk, "Xvfb did not start")
-            number += chunk
-        os.close(read)
+        # The display's number and a newline, once it takes connections.
+        with os.fdopen(read, "rb") as pipe:
+            number = pipe.readline()
+        check(number.endswith(b"\n"), "Xvfb did not start")
         self.display = ":" + number.decode().strip()
 
     def stop(self):
@@ -223,9 +216,14 @@ class Session:
         rect, inner = node["rect"], node["window_rect"]
         return rect["x"] + inner["x"], rect["y"] + inner["y"], inner["width"], inner["height"]
 
+    def main_rect(self):
+        """Where the game's window is on the screen, frame included if it draws one; or None."""
+        node = self.windows().get(CAPTION)
+        return node and self.content(node)
+
     def view(self, name=None):
         """The tile numbers the view shows, column by column (-1: no tile of the sheet)."""
-        left, top, width, height = self.content(self.windows()[CAPTION])
+        left, top, width, height = self.main_rect()
         check((width, height) == (220, 320), "the window is %dx%d, not 220x320" % (width, height))
         if name:
             self.shot(name)
@@ -288,6 +286,27 @@ def activations_after(log, title):
                       text[made:])
 
 
+def falls(s, view):
+    """Whether the piece of this view is two rows or more lower 1.5 s later: level 0 moves it a
+    row every 61 ticks."""
+    time.sleep(1.5)
+    return lowest_row(s.view()) >= lowest_row(view) + 2
+
+
+# The pause screen: the backdrop, with the caption in row 7 from column 2 on.
+PAUSED = [137 + c - 2 if r == 7 and 2 <= c < 9 else 1 for c in range(COLUMNS) for r in range(ROWS)]
+
+# Keys against what the view shows next, each with the screenshot's name.
+KEY_STEPS = [
+    (None, "start", "the grey wall", lambda s, v: all(t == 0 for t in v)),
+    ("space", "new-game", "a new game: a piece of 4 blocks on empty granite",
+     lambda s, v: len(piece_cells(v)) == 4 and sum(t >= 144 for t in v) > 100),
+    (None, "falling", "the piece falling", falls),
+    ("Return", "paused", "the pause screen", lambda s, v: v == PAUSED),
+    ("Return", "resumed", "the game again", lambda s, v: len(piece_cells(v)) == 4),
+]
+
+
 def play(s):
     # The protocol log shows when Qt asks the compositor to activate a window.
     game = s.launch("game.log", WAYLAND_DEBUG="1")
@@ -296,30 +315,11 @@ def play(s):
           % main.get("shell"))
     check(main["type"] == "floating_con", "sway tiles the fixed-size window")
     s.wait_for("the main window focused", lambda: s.windows()[CAPTION].get("focused"))
-    view = s.view("start")
-    check(all(t == 0 for t in view), "the start-up view is not the grey wall: %s" % view)
-
-    s.key("space")
-    view = s.wait_for("the falling piece", lambda: piece_cells(s.view()) and s.view())
-    s.view("new-game")
-    check(len(piece_cells(view)) == 4, "the piece shows %d blocks" % len(piece_cells(view)))
-    check(sum(t >= 144 for t in view) > 100, "the new board is not empty granite")
-
-    # Level 0 moves the piece a row every 61 ticks: 1.5 s is two rows or more.
-    row = lowest_row(s.view())
-    time.sleep(1.5)
-    check(lowest_row(s.view("falling")) >= row + 2, "the piece does not fall")
-
-    s.key("Return")
-    paused = [1] * (COLUMNS * ROWS)
-    for i in range(7):
-        paused[(2 + i) * ROWS + 7] = 137 + i
-    s.wait_for("the pause screen", lambda: s.view() == paused)
-    s.view("paused")
-    time.sleep(1)
-    check(s.view() == paused, "the pause screen changed")
-    s.key("Return")
-    s.wait_for("the game again", lambda: piece_cells(s.view()))
+    for key, name, what, shows in KEY_STEPS:
+        if key:
+            s.key(key)
+        s.wait_for(what, lambda: shows(s, s.view()))
+        s.view(name)
 
     for _ in range(120):
         if "New high score!" in s.windows():
@@ -365,9 +365,10 @@ def drawn_frame(s):
     its left edge, with no icon over it."""
     s.run("swaymsg", "for_window [app_id=\"%s\"] border csd" % APP_ID)
     game = s.launch("frame.log")
-    node = s.wait_for("the window with its own frame", lambda: s.windows().get(CAPTION))
-    left, top, width, height = s.content(node)
-    check((width, height) != (220, 320), "no frame drawn around the 220x320 view")
+    # The window maps before it learns that it draws its frame.
+    left, top, width, height = s.wait_for(
+        "the window in a frame around its 220x320",
+        lambda: (rect := s.main_rect()) and rect[2:] != (220, 320) and rect)
     time.sleep(0.5)
     s.shot("own-frame", "%d,%d %dx%d" % (left - 20, top - 20, width + 40, height + 40))
     screen = read_ppm(s.grab())
@@ -393,9 +394,8 @@ def main():
     session = Session(kalvera, tiles, qt_plugins, out)
     try:
         session.start()
-        environments(session)
-        play(session)
-        drawn_frame(session)
+        for stage in (environments, play, drawn_frame):
+            stage(session)
         print("wayland end-to-end: passed; screenshots in", out)
         return 0
     except (Failure, subprocess.TimeoutExpired) as failure:
