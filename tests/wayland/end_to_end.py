@@ -65,7 +65,8 @@ class Session:
         self.data = self.mkdir("data", 0o700)
         # The game twice: as installed, and beside a qt.conf that points Qt at a copy of its
         # plugin folder without the Wayland plugins, as on a machine without qt6-wayland.
-        self.game = {True: self.copy_game(kalvera, "with"), False: self.copy_game(kalvera, "without")}
+        self.game = {plugin: self.copy_game(kalvera, folder)
+                     for plugin, folder in ((True, "with"), (False, "without"))}
         plugins = os.path.join(self.work, "plugins")
         os.makedirs(os.path.join(plugins, "platforms"))
         for name in os.listdir(qt_plugins):
@@ -135,9 +136,11 @@ class Session:
         # keyboard and the focused window its activation.
         self.keyboard = self.spawn(["wtype", "-s", "3600000"], "wtype.log")
         read, write = os.pipe()
+        # Kept as it is while no client is connected: a reset refuses the next game.
         self.xvfb = subprocess.Popen(
             self.user + ["Xvfb", "-displayfd", str(write), "-screen", "0", "800x600x24",
-                         "-nolisten", "tcp"], pass_fds=[write], stderr=subprocess.DEVNULL)
+                         "-nolisten", "tcp", "-noreset"],
+            pass_fds=[write], stderr=subprocess.DEVNULL)
         os.close(write)
         # The display's number and a newline, once it takes connections.
         with os.fdopen(read, "rb") as pipe:
