@@ -3,6 +3,7 @@
 
 #include "Activation.h"
 
+#include <QEvent>
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QTimer>
@@ -12,10 +13,26 @@
 namespace kalvera {
 namespace {
 
-// The focus returns once the compositor has seen the closed dialog go.
+// The focus returns once the compositor has seen the closed dialog go, and a frame takes
+// one refresh of the screen: both come long before these limits unless the window is hidden.
 constexpr int FocusReturnLimit = 500; // ms
-// A local compositor hands out a token within a few milliseconds.
-constexpr int TokenRoundTrip = 100; // ms
+constexpr int FrameLimit = 500;       // ms
+
+// Ends a local event loop when its window is given the next frame.
+class FrameWatch final : public QObject {
+public:
+    explicit FrameWatch(QEventLoop& loop) : loop(loop) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::UpdateRequest)
+            loop.quit();
+        return false;
+    }
+
+private:
+    QEventLoop& loop;
+};
 
 } // namespace
 
@@ -23,8 +40,9 @@ bool OnWayland() {
     return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
 }
 
-void SettleActivation(const QWidget& window) {
-    if (!OnWayland())
+void SettleActivation(QWidget& window) {
+    QWindow* handle = window.windowHandle();
+    if (!OnWayland() || !handle)
         return;
     QEventLoop loop;
     QTimer limit;
@@ -38,9 +56,15 @@ void SettleActivation(const QWidget& window) {
         limit.start(FocusReturnLimit);
         loop.exec(QEventLoop::ExcludeUserInputEvents);
     }
-    // Qt gives no sign when its token has come and the request is sent: wait for the round trip.
-    limit.start(TokenRoundTrip);
+    // Qt has asked for its token by now. A frame committed after that request comes back only
+    // once the compositor has handled it, and the token, sent back before, is then in and used.
+    window.repaint();
+    FrameWatch watch(loop);
+    handle->installEventFilter(&watch);
+    handle->requestUpdate();
+    limit.start(FrameLimit);
     loop.exec(QEventLoop::ExcludeUserInputEvents);
+    handle->removeEventFilter(&watch);
 }
 
 } // namespace kalvera

@@ -14,7 +14,8 @@ bool OnWayland();
 // `window` first, and Qt answers that with a request to activate it, which waits a round trip
 // for its token; a dialog mapped meanwhile has the focus by the time the request arrives, and
 // the compositor marks `window` as asking for attention (sway: urgent). This waits, a bounded
-// time, until `window` is active again and the request is out. Elsewhere it does nothing.
-void SettleActivation(const QWidget& window);
+// time, until `window` is active again and has been given a frame, which the compositor
+// answers only after the request for the token. Elsewhere it does nothing.
+void SettleActivation(QWidget& window);
 
 } // namespace kalvera
