@@ -4,6 +4,8 @@
 #include "LocalFiles.h"
 
 #include <cerrno>
+#include <climits>
+#include <cstdlib>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -19,6 +21,14 @@ PathKind KindAt(const std::string& path) {
         return PathKind::File;
     }
     return S_ISDIR(info.st_mode) ? PathKind::Folder : PathKind::Other;
+}
+
+std::string RealFolder(const std::string& folder) {
+    char real[PATH_MAX];
+    if (KindAt(folder) != PathKind::Folder || realpath(folder.c_str(), real) == nullptr) {
+        return {};
+    }
+    return real;
 }
 
 bool ReadSmallFile(const std::string& path, std::size_t limit, std::string& contents) {

@@ -62,18 +62,26 @@ SqliteStore::~SqliteStore() {
     Abandon();
 }
 
+// SQLite refuses a path with a link anywhere in it; the links above the data folder are the
+// player's own arrangement (a home on another disk, /home itself a link) and are resolved first.
+bool SqliteStore::Resolve() {
+    real = path.empty() ? "" : RealFolder(folder);
+    file = real.empty() ? "" : real + DatabaseName;
+    return !real.empty();
+}
+
 bool SqliteStore::OpenForReading() {
     Close();
     values = {};
-    if (path.empty() || KindAt(folder) != PathKind::Folder || !SideFilesSafe(path)) {
+    if (!Resolve() || !SideFilesSafe(file)) {
         return false;
     }
-    switch (KindAt(path)) {
+    switch (KindAt(file)) {
     case PathKind::Missing:
         reading = MoveOver(values);
         break;
     case PathKind::File:
-        if (sqlite3* read = OpenDatabase(path, false)) {
+        if (sqlite3* read = OpenDatabase(file, false)) {
             reading = ReadValues(read, values);
             CloseDatabase(read);
         }
@@ -87,7 +95,7 @@ bool SqliteStore::OpenForReading() {
 // The first start after an upgrade: the table of highscores.ini goes into a new database, once.
 // The INI file stays as it was. The values are loaded even when they cannot be stored.
 bool SqliteStore::MoveOver(StoredValues& found) {
-    const std::string ini = folder + IniName;
+    const std::string ini = real + IniName;
     std::string text;
     if (KindAt(ini) != PathKind::File || !ReadSmallFile(ini, IniSizeLimit, text)) {
         return false;
@@ -112,7 +120,7 @@ bool SqliteStore::MoveOver(StoredValues& found) {
 bool SqliteStore::OpenForWriting() {
     Close();
     saved = false;
-    if (path.empty() || !MakePrivateFolders(folder) || !SideFilesSafe(path)) {
+    if (path.empty() || !MakePrivateFolders(folder) || !Resolve() || !SideFilesSafe(file)) {
         return false;
     }
     return Begin() == BeginResult::Begun;
@@ -120,13 +128,13 @@ bool SqliteStore::OpenForWriting() {
 
 BeginResult SqliteStore::Begin() {
     BeginResult begun = BeginResult::Failed;
-    const PathKind kind = KindAt(path);
+    const PathKind kind = KindAt(file);
     if (kind == PathKind::File) {
         begun = BeginOn(false);
         if (begun != BeginResult::Damaged) {
             return begun;
         }
-        if (!MoveAside(path)) {
+        if (!MoveAside(file)) {
             return BeginResult::Failed;
         }
     } else if (kind != PathKind::Missing) {
@@ -137,7 +145,7 @@ BeginResult SqliteStore::Begin() {
 
 // Opens the database and starts a save; the database stays open only when it has begun.
 BeginResult SqliteStore::BeginOn(bool create) {
-    db = OpenDatabase(path, create);
+    db = OpenDatabase(file, create);
     const BeginResult begun = db ? BeginSave(db) : BeginResult::Failed;
     if (begun != BeginResult::Begun) {
         CloseDatabase(db);

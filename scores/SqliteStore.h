@@ -15,7 +15,9 @@ namespace kalvera {
 // rows (name, value), one per value "hs0" .. "hs9". A BLOB is a binary value; TEXT, INTEGER and
 // REAL are text or a number, which end a load; NULL is an empty value of another kind.
 //
-// A save is one transaction. Nothing but a regular file at the database's path is ever opened,
+// A save is one transaction. Links in the folders above the data folder are followed; the data
+// folder itself and the store's own files are never opened through a link, and nothing but a
+// regular file at the database's path is ever opened,
 // and every wait on another copy of the game is bounded. When the database does not exist yet,
 // the values of highscores.ini beside it, where earlier versions kept the table, are moved over.
 class SqliteStore final : public HighScoreStore {
@@ -38,6 +40,7 @@ public:
     void Abandon() override;
 
 private:
+    bool Resolve();
     const StoredValue* Find(const char* name) const;
     bool MoveOver(StoredValues& values);
     BeginResult Begin();
@@ -45,6 +48,8 @@ private:
 
     std::string folder;
     std::string path;
+    std::string real;    // the folder with the links above it resolved, at the last opening
+    std::string file;    // the database in it
     StoredValues values; // what the last OpenForReading found
     bool reading = false;
     sqlite3* db = nullptr; // open, in a write transaction, between OpenForWriting and Close
