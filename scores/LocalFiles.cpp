@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <climits>
+#include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -56,6 +57,23 @@ bool ReadSmallFile(const std::string& path, std::size_t limit, std::string& cont
     }
     close(fd);
     return ok;
+}
+
+MoveResult MoveToFreeName(const std::string& from, const std::string& to) {
+    if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) {
+        return MoveResult::Moved;
+    }
+    if (errno == EEXIST) {
+        return MoveResult::Taken;
+    }
+    if (errno != EINVAL && errno != ENOSYS) {
+        return MoveResult::Failed;
+    }
+    // A file system without the atomic rename: looked at first, then renamed.
+    if (KindAt(to) != PathKind::Missing) {
+        return MoveResult::Taken;
+    }
+    return std::rename(from.c_str(), to.c_str()) == 0 ? MoveResult::Moved : MoveResult::Failed;
 }
 
 bool MakePrivateFolders(const std::string& folder) {

@@ -64,25 +64,27 @@ void PrintTo(const Fault& fault, std::ostream* out) {
 }
 
 // The real store, with every write from the third on failing before it reaches it.
-class FailingFromThird final : public HighScoreStore {
+#ifdef _WIN32
+class FailingFromThird final : public RegistryStore {
 public:
-    explicit FailingFromThird(HighScoreStore& store) : store(store) {}
-    bool OpenForReading() override { return store.OpenForReading(); }
-    bool OpenForWriting() override { return store.OpenForWriting(); }
-    bool QueryValue(const char* name, ValueType& type, uint32_t& size) override {
-        return store.QueryValue(name, type, size);
+    using RegistryStore::RegistryStore;
+
+protected:
+    bool WriteEntry(HKEY key, std::size_t index, const HighScoreBytes& bytes) override {
+        return ++writes < 3 && RegistryStore::WriteEntry(key, index, bytes);
     }
-    bool ReadBinary(const char* name, std::vector<uint8_t>& bytes) override {
-        return store.ReadBinary(name, bytes);
+#else
+class FailingFromThird final : public SqliteStore {
+public:
+    using SqliteStore::SqliteStore;
+
+protected:
+    bool WriteEntry(std::size_t index, const HighScoreBytes& bytes) override {
+        return ++writes < 3 && SqliteStore::WriteEntry(index, bytes);
     }
-    bool WriteBinary(const char* name, const uint8_t* bytes, uint32_t size) override {
-        return ++writes < 3 && store.WriteBinary(name, bytes, size);
-    }
-    void Close() override { store.Close(); }
-    void Abandon() override { store.Abandon(); }
+#endif
 
 private:
-    HighScoreStore& store;
     int writes = 0;
 };
 
@@ -144,6 +146,15 @@ void ExpectAfter(After after, const Place& place, const HighScoreTable& saved,
     }
 }
 
+// Where a load of the case's values stops: at an odd value that is text, a number or too long.
+std::size_t LoadStopOf(const test::LoadCase& load) {
+    const bool stops =
+        load.odd &&
+        (load.odd->type == ValueType::String || load.odd->type == ValueType::ExpandString ||
+         load.odd->type == ValueType::Dword || load.odd->size > HighScoreEntrySize);
+    return stops ? load.odd->index : HighScoreCount;
+}
+
 class FaultMatrix : public testing::TestWithParam<Fault> {
 protected:
     Place place;
@@ -162,6 +173,10 @@ TEST_P(FaultMatrix, GameGoesOnAndStoreStaysWhole) {
     HighScoreTable table = test::OldTable;
     EXPECT_NO_THROW(LoadHighScores(table, *store));
     const std::string before = place.Contents();
+    std::array<std::optional<std::string>, HighScoreCount> valuesBefore;
+    for (std::size_t i = 0; i < HighScoreCount; ++i) {
+        valuesBefore[i] = place.ValueAt(i, false);
+    }
 
     if (fault.act == Act::TwoSavers) {
         EXPECT_TRUE(RunSavers(place.Where(), SaverTags));
@@ -171,7 +186,7 @@ TEST_P(FaultMatrix, GameGoesOnAndStoreStaysWhole) {
         ASSERT_TRUE(Qualifies(table, best.score));
         InsertHighScore(table, best);
         const HighScoreTable inMemory = table;
-        FailingFromThird failing(*store);
+        FailingFromThird failing(place.Where());
         HighScoreStore& target = fault.act == Act::Save ? *store : failing;
         EXPECT_NO_THROW(SaveHighScores(table, target));
         for (std::size_t i = 0; i < HighScoreCount; ++i) {
@@ -180,6 +195,13 @@ TEST_P(FaultMatrix, GameGoesOnAndStoreStaysWhole) {
         EXPECT_TRUE(test::SameBytes(table.Entries[0], best));
     }
     ExpectAfter(fault.after, place, table, before);
+    // No save destroys what the load did not take: from the value it stopped at on, every value
+    // there was is kept aside as it was.
+    if (fault.after == After::NewTable) {
+        for (std::size_t i = LoadStopOf(fault.load); i < HighScoreCount; ++i) {
+            EXPECT_EQ(place.ValueAt(i, true), valuesBefore[i]) << "hs" << i << " kept aside";
+        }
+    }
 }
 
 const std::vector<std::size_t> AllValues = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9};

@@ -220,6 +220,10 @@ const DamagedFile DamagedFiles[] = {
      true},
 };
 
+void PrintTo(const DamagedFile& file, std::ostream* out) {
+    *out << file.name;
+}
+
 class SqliteStoreDamaged : public SqliteStoreTest,
                            public testing::WithParamInterface<DamagedFile> {};
 
@@ -233,8 +237,43 @@ TEST_P(SqliteStoreDamaged, LoadsWhatIsReadableAndSaveMovesItAside) {
 
     Save(test::StoredTable);
     ExpectEntries(LoadOverOld(), "SSSSSSSSSS");
-    EXPECT_EQ(test::ScratchFolder::ReadFile(aside),
-              GetParam().movedAside ? damaged : "an older damaged file");
+    // Every damaged copy is kept, the new one under the first free name.
+    EXPECT_EQ(test::ScratchFolder::ReadFile(aside), "an older damaged file");
+    EXPECT_EQ(std::filesystem::exists(aside + "-2"), GetParam().movedAside);
+    if (GetParam().movedAside) {
+        EXPECT_EQ(test::ScratchFolder::ReadFile(aside + "-2"), damaged);
+    }
+}
+
+// Whatever stands at the damaged copy's name stays as it is and never stops the save.
+TEST_F(SqliteStoreTest, AnythingAtTheDamagedCopysNameIsPassedOver) {
+    const std::pair<const char*, std::function<void(const std::string&)>> blockers[] = {
+        {"folder", [](const std::string& at) { std::filesystem::create_directory(at); }},
+        {"pipe", [](const std::string& at) { ASSERT_EQ(mkfifo(at.c_str(), 0600), 0); }},
+        {"link",
+         [this](const std::string& at) {
+             test::ScratchFolder::WriteFile(place.Scratch().Path("victim"), "the player's");
+             std::filesystem::create_symlink(place.Scratch().Path("victim"), at);
+         }},
+        {"dangling link",
+         [](const std::string& at) { std::filesystem::create_symlink("/nowhere/at/all", at); }},
+    };
+    for (const auto& [name, block] : blockers) {
+        SCOPED_TRACE(name);
+        const std::string aside = place.File() + ".damaged";
+        std::filesystem::remove_all(aside);
+        std::filesystem::remove_all(aside + "-2");
+        block(aside);
+        const auto kind = std::filesystem::symlink_status(aside).type();
+        const std::string garbage = Garbage(4096);
+        place.WriteRaw(garbage);
+
+        Save(test::StoredTable);
+        ExpectEntries(LoadOverOld(), "SSSSSSSSSS");
+        EXPECT_EQ(std::filesystem::symlink_status(aside).type(), kind);
+        EXPECT_EQ(test::ScratchFolder::ReadFile(aside + "-2"), garbage);
+    }
+    EXPECT_EQ(test::ScratchFolder::ReadFile(place.Scratch().Path("victim")), "the player's");
 }
 
 INSTANTIATE_TEST_SUITE_P(SqliteStore, SqliteStoreDamaged, testing::ValuesIn(DamagedFiles),
