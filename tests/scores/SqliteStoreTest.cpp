@@ -73,7 +73,10 @@ TEST_F(SqliteStoreTest, RoundTripKeepsEveryByteInPrivateFolders) {
     table.Entries[5].score = -1;
     const std::string folder = place.Scratch().Path("a/b");
     SqliteStore writer(folder);
+    // No umask narrows the folders' mode for the store: they are private by their own.
+    const mode_t umaskBefore = umask(0);
     SaveHighScores(table, writer);
+    umask(umaskBefore);
     EXPECT_TRUE(writer.Saved());
 
     HighScoreTable loaded;
