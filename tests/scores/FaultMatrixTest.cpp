@@ -13,11 +13,8 @@
 #include "RegistryPlace.h"
 #else
 #include "FilePlace.h"
-
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 #endif
+#include "Savers.h"
 
 #include <gtest/gtest.h>
 
@@ -135,12 +132,10 @@ void ExpectAfter(After after, const Place& place, const HighScoreTable& saved,
             savers.push_back(SaverOf(values[i], i));
             EXPECT_FALSE(savers.back().empty()) << "hs" << i << " is no saver's entry";
         }
-#ifndef _WIN32
-        // The file is written whole: all ten values come from one save.
+        // A save is written whole under the store's lock: all ten values come from one save.
         for (std::size_t i = 1; i < HighScoreCount; ++i) {
             EXPECT_EQ(savers[i], savers[0]) << "hs" << i << " comes from another save";
         }
-#endif
         break;
     }
     }
@@ -292,61 +287,18 @@ const Fault Faults[] = {
 #ifdef _WIN32
 INSTANTIATE_TEST_SUITE_P(Registry, FaultMatrix, testing::ValuesIn(Faults),
                          [](const auto& info) { return std::string(info.param.load.name); });
-
-bool RunSavers(const std::string& where, const std::vector<std::string>& tags) {
-    char self[MAX_PATH];
-    const DWORD length = GetModuleFileNameA(nullptr, self, MAX_PATH);
-    std::string program(self, length);
-    program = program.substr(0, program.find_last_of("\\/") + 1) + test::SaverProgram + ".exe";
-    std::vector<PROCESS_INFORMATION> savers;
-    for (const std::string& tag : tags) {
-        std::string command = "\"" + program + "\" \"" + where + "\" " + tag;
-        STARTUPINFOA startup{};
-        startup.cb = sizeof startup;
-        PROCESS_INFORMATION process{};
-        if (!CreateProcessA(program.c_str(), command.data(), nullptr, nullptr, FALSE, 0, nullptr,
-                            nullptr, &startup, &process)) {
-            return false;
-        }
-        savers.push_back(process);
-    }
-    bool saved = true;
-    for (const PROCESS_INFORMATION& process : savers) {
-        DWORD code = 1;
-        saved = WaitForSingleObject(process.hProcess, 60000) == WAIT_OBJECT_0 &&
-                GetExitCodeProcess(process.hProcess, &code) && code == 0 && saved;
-        CloseHandle(process.hThread);
-        CloseHandle(process.hProcess);
-    }
-    return saved;
-}
 #else
 INSTANTIATE_TEST_SUITE_P(Database, FaultMatrix, testing::ValuesIn(Faults),
                          [](const auto& info) { return std::string(info.param.load.name); });
+#endif
 
 bool RunSavers(const std::string& where, const std::vector<std::string>& tags) {
-    const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
-    std::string program = self.substr(0, self.find_last_of('/') + 1) + test::SaverProgram;
-    std::vector<pid_t> savers;
+    std::vector<std::vector<std::string>> arguments;
     for (const std::string& tag : tags) {
-        std::string place = where;
-        std::string name = tag;
-        char* argv[] = {program.data(), place.data(), name.data(), nullptr};
-        pid_t pid = 0;
-        if (posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv, environ) != 0) {
-            return false;
-        }
-        savers.push_back(pid);
+        arguments.push_back({where, tag});
     }
-    bool saved = true;
-    for (const pid_t pid : savers) {
-        int status = 0;
-        saved = waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0 &&
-                saved;
-    }
-    return saved;
+    return test::RunSavers(arguments);
 }
-#endif
 
 } // namespace
 } // namespace kalvera
