@@ -117,6 +117,10 @@ void Thoofd::Exit1Click() {
     front.CloseWindow();
 }
 
+void Thoofd::StoreChanged() {
+    LoadHighScores(table, store);
+}
+
 void Thoofd::ShowSettings() {
     open = Dialog::Settings;
     UpdateTimer();

@@ -227,5 +227,18 @@ TEST(HandOver, ViewerShowsTheStoredTable) {
     EXPECT_EQ(second.Front.Rows[0][1], "Alpha");
 }
 
+// Told that the stored table changed, the table in memory follows it; a store that cannot be
+// read leaves it as it is.
+TEST(HandOver, TableFollowsTheStore) {
+    CoreRig rig;
+    rig.Start();
+    Store(rig.Store, StoredTable());
+    rig.Core.StoreChanged();
+    EXPECT_EQ(rig.Core.HighScores(), StoredTable());
+    rig.Store.KeyExists = false;
+    rig.Core.StoreChanged();
+    EXPECT_EQ(rig.Core.HighScores(), StoredTable());
+}
+
 } // namespace
 } // namespace kalvera::test
