@@ -56,7 +56,7 @@ private:
     HighScoreStore& store;
 };
 
-// Ends the games of process `p` a few milliseconds apart and records each that qualifies, as
+// Ends the games of process `p` up to 40 ms apart and records each that qualifies, as
 // the game does: the table read again at the end of a game, the entry recorded into the table
 // as stored. Reports the saves that failed, the entries recorded and the longest end of a game
 // in milliseconds.
@@ -67,7 +67,7 @@ inline std::string PlayGames(HighScoreStore& real, const Crowd& crowd, int p) {
     LoadHighScores(table, store);
     long longest = 0;
     for (int k = 0; k < crowd.saves; ++k) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(random() % 10));
+        std::this_thread::sleep_for(std::chrono::milliseconds(random() % 40));
         const HighScoreEntry entry = GameEntry(crowd, p, k);
         const auto start = std::chrono::steady_clock::now();
         LoadHighScores(table, store);
