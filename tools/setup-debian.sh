@@ -14,7 +14,7 @@ packages="cmake make g++ pkg-config
   g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix mingw-w64-x86-64-dev wine64
   libsqlite3-dev
   desktop-file-utils appstream dpkg-dev file ninja-build lintian reuse
-  imagemagick nsis zip python3 fonts-wine"
+  imagemagick nsis zip python3 fonts-wine git"
 
 # The browser edition: emscripten, Chromium and Node.js with npm for the browser tests. Some
 # Node.js builds bring their own npm; Debian's is added only where there is none.
