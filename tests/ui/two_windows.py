@@ -74,19 +74,26 @@ def main():
     kalvera, shots = sys.argv[1:3]
     os.makedirs(shots, exist_ok=True)
     with tempfile.TemporaryDirectory(prefix="kalvera-two-windows.") as scratch:
-        # An X server of its own, on the first free display from 90 on.
-        display = next(n for n in range(90, 200)
-                       if not os.path.exists("/tmp/.X11-unix/X%d" % n)
-                       and not os.path.exists("/tmp/.X%d-lock" % n))
-        xvfb = subprocess.Popen(["Xvfb", ":%d" % display, "-screen", "0", "1024x768x24",
-                                 "-nolisten", "tcp"],
+        # An X server of its own on a free display, which it writes with a newline once it
+        # takes connections.
+        read, write = os.pipe()
+        xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", "1024x768x24",
+                                 "-nolisten", "tcp"], pass_fds=[write],
                                 stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        os.close(write)
+        number = b""
+        while not number.endswith(b"\n"):
+            chunk = os.read(read, 16)
+            if not chunk:
+                raise Failure("Xvfb did not start")
+            number += chunk
+        os.close(read)
+        display = int(number)
         games = []
         try:
             env = dict(os.environ, DISPLAY=":%d" % display, HOME=scratch,
                        XDG_DATA_HOME=os.path.join(scratch, "data"), QT_QPA_PLATFORM="xcb")
             os.environ["DISPLAY"] = env["DISPLAY"]
-            wait_for("X server", lambda: run("xdotool", "getdisplaygeometry").returncode == 0)
             # Both windows open before either stores a score.
             for _ in range(2):
                 games.append(subprocess.Popen([kalvera], env=env, stdout=subprocess.DEVNULL,
