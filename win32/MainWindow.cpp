@@ -4,6 +4,7 @@
 #include "MainWindow.h"
 
 #include "AnsiText.h"
+#include "Dpi.h"
 #include "NameDialog.h"
 #include "ScoresDialog.h"
 #include "SettingsDialog.h"
@@ -78,7 +79,7 @@ bool MainWindow::Create(int show) {
     if (!CreateWindowExW(ExStyle, WindowClass, Widen(hoofdCaption).c_str(), Style, CW_USEDEFAULT,
                          CW_USEDEFAULT, 0, 0, nullptr, nullptr, Instance, this))
         return false;
-    Rescale(GetDpiForWindow(Window), nullptr);
+    Rescale(WindowDpi(Window), nullptr);
     hoofd.FormCreate();
     ShowWindow(Window, show);
     UpdateWindow(Window);
@@ -165,7 +166,7 @@ void MainWindow::Rescale(UINT dpi, const POINT* place) {
                        DEFAULT_PITCH | FF_SWISS, L"MS Sans Serif");
 
     RECT frame{0, 0, ClientWidth * Scale, ClientHeight * Scale};
-    AdjustWindowRectExForDpi(&frame, Style, FALSE, ExStyle, dpi);
+    AdjustFrameForDpi(frame, Style, ExStyle, dpi);
     const int32_t width = frame.right - frame.left;
     const int32_t height = frame.bottom - frame.top;
     POINT corner;

@@ -4,6 +4,7 @@
 #include "PixelDialog.h"
 
 #include "AnsiText.h"
+#include "Dpi.h"
 #include "core/WindowLayout.h"
 
 #include <commctrl.h>
@@ -106,9 +107,8 @@ void PixelDialog::Create() {
 
     // The client area in pixels, centred on the owner's screen.
     RECT frame{0, 0, Layout.ClientWidth * Scale, Layout.ClientHeight * Scale};
-    AdjustWindowRectExForDpi(&frame, static_cast<DWORD>(GetWindowLongW(Window, GWL_STYLE)), FALSE,
-                             static_cast<DWORD>(GetWindowLongW(Window, GWL_EXSTYLE)),
-                             GetDpiForWindow(Window));
+    AdjustFrameForDpi(frame, static_cast<DWORD>(GetWindowLongW(Window, GWL_STYLE)),
+                      static_cast<DWORD>(GetWindowLongW(Window, GWL_EXSTYLE)), WindowDpi(Window));
     const int32_t width = frame.right - frame.left;
     const int32_t height = frame.bottom - frame.top;
     MONITORINFO monitor{};
