@@ -526,6 +526,9 @@
       if (closing)
         return;
       closing = true;
+      // The focus goes back to the page, not to a control of the closed dialog.
+      if (dialog.contains(document.activeElement))
+        document.activeElement.blur();
       if (dialog.open)
         dialog.close();
       openDialog = null;
@@ -539,6 +542,9 @@
     // Enter presses the default button unless a button has the focus; Esc presses the cancel
     // button, and does nothing in a dialog without one.
     dialog.addEventListener('keydown', (event) => {
+      // A closed dialog's control that still has the focus passes keys on to the page.
+      if (!dialog.open)
+        return;
       // Keys typed into a dialog are the dialog's, also the one that closes it.
       event.stopPropagation();
       if (event.key === 'Enter' && !(event.target instanceof HTMLButtonElement)) {

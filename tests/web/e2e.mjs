@@ -189,8 +189,10 @@ try {
   }, hs0);
   assert.deepEqual(stored, { length: 276, name: 'Tester\0', score: Number(score) });
 
-  // A second game: the box offers the last name; Esc cancels, and nothing is stored.
+  // A second game: the box offers the last name; Esc cancels, and nothing is stored. The key
+  // reaches the game although the table's Ok had the focus when it closed.
   await page.keyboard.press(' ');
+  assert.equal((await state()).status, 'Score:0 Lines:0 Width:11', 'Space after the table');
   await dropToGameOver();
   assert.equal(await page.$eval('#seths [data-name=txt]', (e) => e.value), 'Tester');
   await page.keyboard.press('Escape');

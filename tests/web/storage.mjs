@@ -11,7 +11,7 @@ import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 
-import { launchChromium, firstView } from './chromium.mjs';
+import { launchChromium, firstView, pageState, eventually } from './chromium.mjs';
 
 const [url, shots] = process.argv.slice(2);
 assert.ok(url && shots, 'usage: node storage.mjs URL SCREENSHOT_FOLDER');
@@ -44,6 +44,7 @@ const names = (page) => page.$$eval('#viewhs tbody tr td:nth-child(2)',
 // Plays a game in `page` to its end with Ctrl drops; true when the name dialog came.
 async function playToTheEnd(page) {
   await page.bringToFront();
+  await eventually(() => page.evaluate(() => window.kalvera.isActive()), 'the tab has the focus');
   await page.keyboard.press('Space');
   for (let i = 0; i < 80 && (await dialog(page)) === null; ++i)
     await page.keyboard.press('ControlLeft');
@@ -66,6 +67,7 @@ async function enterName(page, name, shot) {
 
 async function viewerNames(page) {
   await page.bringToFront();
+  await eventually(() => page.evaluate(() => window.kalvera.isActive()), 'the tab has the focus');
   await page.keyboard.press('Escape');
   await page.keyboard.press('v');
   assert.equal(await dialog(page), 'viewhs');
@@ -108,8 +110,8 @@ try {
                    'the viewer shows the table in memory');
   assert.deepEqual(await viewerNames(closed), ['Dora']);
   await closed.keyboard.press('Space');
-  assert.equal(await closed.$eval('#stb', (e) => e.textContent), 'Score:0 Lines:0 Width:11',
-               'a new game starts');
+  await eventually(async () => (await pageState(closed)).status === 'Score:0 Lines:0 Width:11',
+                   'a new game starts');
 
   assert.deepEqual(problems, [], 'no console error or uncaught error');
   console.log('web storage: passed; two tabs keep both scores, a throwing storage plays on');
