@@ -635,6 +635,8 @@
     edit.type = 'text';
     edit.spellcheck = false;
     edit.autocomplete = 'off';
+    // An on-screen keyboard's Enter key reads "done": it closes the dialog with its Ok.
+    edit.enterKeyHint = 'done';
     return edit;
   }
 
@@ -680,6 +682,8 @@
     const spin = document.createElement('div');
     spin.className = 'spin';
     const edit = textBox();
+    // An on-screen keyboard of digits; the text stays free, as the core's rule wants.
+    edit.inputMode = 'numeric';
     edit.setAttribute('aria-label', c.name);
     const arrows = document.createElement('div');
     arrows.className = 'arrows';
