@@ -57,6 +57,27 @@ bool AnswerInfoOption(int argc, char** argv) {
 QStringList heldMessages;
 QtMessageHandler qtHandler = nullptr;
 
+// Platform plugins that Debian ships apart from Qt's own library, by the package that has them.
+struct PluginPackage {
+    const char* Plugin;
+    const char* Package;
+};
+constexpr PluginPackage PluginPackages[] = {
+    {"wayland", "qt6-wayland"},
+    {"wayland-egl", "qt6-wayland"},
+};
+
+// What to add to a message that says a platform plugin is missing: the package to install.
+QString PackageHint(const QString& text) {
+    for (const PluginPackage& p : PluginPackages) {
+        const QString missing =
+            QStringLiteral("Could not find the Qt platform plugin \"%1\"").arg(p.Plugin);
+        if (text.startsWith(missing))
+            return QStringLiteral("; install the package %1").arg(p.Package);
+    }
+    return {};
+}
+
 void HoldStartMessage(QtMsgType type, const QMessageLogContext&, const QString& text) {
     if (type != QtFatalMsg) {
         heldMessages.append(text);
@@ -64,7 +85,8 @@ void HoldStartMessage(QtMsgType type, const QMessageLogContext&, const QString& 
     }
     const QString reason =
         heldMessages.isEmpty() ? text.section('\n', 0, 0) : heldMessages.first().trimmed();
-    std::fprintf(stderr, "kalvera: cannot open the display (%s)\n", qPrintable(reason));
+    std::fprintf(stderr, "kalvera: cannot open the display (%s)%s\n", qPrintable(reason),
+                 qPrintable(PackageHint(reason)));
     // Qt is half-built here: leave at once, without running destructors.
     std::_Exit(1);
 }
@@ -81,8 +103,9 @@ int main(int argc, char** argv) {
     qtHandler = qInstallMessageHandler(HoldStartMessage);
     QApplication app(argc, argv);
     qInstallMessageHandler(qtHandler);
+    // Those of a platform that failed before another one opened (Wayland's, say, before X11's).
     for (const QString& text : std::as_const(heldMessages)) {
-        qWarning().noquote() << text;
+        qWarning().noquote() << text + PackageHint(text);
     }
     heldMessages.clear();
 

@@ -7,9 +7,10 @@
 set -eu
 
 packages="cmake make g++ pkg-config
-  qt6-base-dev qt6-base-dev-tools libgl-dev
+  qt6-base-dev qt6-base-dev-tools libgl-dev qt6-wayland
   libgtest-dev googletest libbenchmark-dev
   fonts-dejavu-core xvfb xauth xdotool x11-utils
+  sway grim wtype
   clang libclang-rt-14-dev
   g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix mingw-w64-x86-64-dev wine64
   libsqlite3-dev

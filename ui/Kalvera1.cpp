@@ -3,6 +3,7 @@
 
 #include "Kalvera1.h"
 
+#include "Activation.h"
 #include "Kalvera2.h"
 #include "Kalvera3.h"
 #include "Kalvera4.h"
@@ -66,10 +67,14 @@ HoofdWindow::HoofdWindow(std::unique_ptr<HighScoreStore> store)
     // The view is painted whole on every paint: no background fill needed beneath it.
     setAttribute(Qt::WA_OpaquePaintEvent);
 
-    QIcon icon;
-    icon.addFile(":/icon-16.png", QSize(16, 16));
-    icon.addFile(":/icon-32.png", QSize(32, 32));
-    setWindowIcon(icon);
+    // Under Wayland Qt hands the compositor no window icon (the desktop takes it from the desktop
+    // entry): only a frame Qt draws itself would show it, over the start of this narrow title.
+    if (!OnWayland()) {
+        QIcon icon;
+        icon.addFile(":/icon-16.png", QSize(16, 16));
+        icon.addFile(":/icon-32.png", QSize(32, 32));
+        setWindowIcon(icon);
+    }
 
     stb = new QLabel(InitialCaption, this);
     stb->setObjectName("stb");
@@ -154,6 +159,8 @@ void HoofdWindow::AskName(int32_t score, const std::string& name) {
 }
 
 void HoofdWindow::ShowHighScores(const HighScoreRows& rows, int32_t selected) {
+    // After a new entry the name dialog has just closed.
+    SettleActivation(*this);
     if (viewhs)
         viewhs->ShowHighScores(rows, selected);
     hoofd.HighScoresClosed();
@@ -190,8 +197,13 @@ void HoofdWindow::contextMenuEvent(QContextMenuEvent* event) {
 }
 
 void HoofdWindow::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::ActivationChange)
+    if (event->type() == QEvent::ActivationChange) {
         ActivationChanged();
+        // Where Qt draws the frame itself under Wayland, it adds it after the first paint, and
+        // the status panel's first picture is lost with the buffer it went into (Qt 6.4).
+        if (OnWayland())
+            stb->update();
+    }
     QWidget::changeEvent(event);
 }
 
@@ -199,8 +211,10 @@ void HoofdWindow::showEvent(QShowEvent* event) {
     CentreOnScreen(*this, *this);
     QWidget::showEvent(event);
     // Active from the start, so a game started at once falls even where no window manager
-    // hands out the focus.
-    activateWindow();
+    // hands out the focus. A Wayland compositor always decides that itself, and would take the
+    // request for a window asking for attention.
+    if (!OnWayland())
+        activateWindow();
 }
 
 void HoofdWindow::closeEvent(QCloseEvent* event) {
