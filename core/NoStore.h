@@ -11,12 +11,11 @@ namespace kalvera {
 // for front ends and tests that must not touch the player's high scores.
 class NoStore final : public HighScoreStore {
 public:
-    bool OpenForReading() override { return false; }
-    bool OpenForWriting() override { return false; }
-    bool QueryValue(const char*, ValueType&, std::uint32_t&) override { return false; }
-    bool ReadBinary(const char*, std::vector<std::uint8_t>&) override { return false; }
-    bool WriteBinary(const char*, const std::uint8_t*, std::uint32_t) override { return false; }
-    void Close() override {}
+    std::optional<StoredValues> Read() override { return std::nullopt; }
+    bool Update(const Change& change) override {
+        change(std::nullopt);
+        return false;
+    }
 };
 
 } // namespace kalvera

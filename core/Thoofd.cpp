@@ -106,6 +106,8 @@ void Thoofd::Settings1Click() {
 }
 
 void Thoofd::Viewhighscores1Click() {
+    // Another copy of the game may have stored a score since.
+    LoadHighScores(table, store);
     ShowHighScores(-1);
 }
 
@@ -113,6 +115,10 @@ void Thoofd::Exit1Click() {
     front.SetTimer(false);
     timerOn = false;
     front.CloseWindow();
+}
+
+void Thoofd::StoreChanged() {
+    LoadHighScores(table, store);
 }
 
 void Thoofd::ShowSettings() {
@@ -154,6 +160,8 @@ void Thoofd::HandOver() {
     if (!handOverDue)
         return;
     handOverDue = false;
+    // The table as it is stored now: another copy of the game may have stored scores since.
+    LoadHighScores(table, store);
     if (!Qualifies(table, ended.score))
         return;
     open = Dialog::Name;
@@ -172,8 +180,7 @@ void Thoofd::NameEntered(bool ok, const std::string& name) {
     }
     HighScoreEntry entry = ended;
     SetEntryName(entry, name);
-    const int32_t place = InsertHighScore(table, entry);
-    SaveHighScores(table, store);
+    const int32_t place = RecordHighScore(table, entry, store);
     ShowHighScores(place);
 }
 

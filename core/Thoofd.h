@@ -46,6 +46,9 @@ public:
     void Viewhighscores1Click();
     void Exit1Click();
 
+    // Another copy of the game changed the stored table: the table in memory follows it.
+    void StoreChanged();
+
     // The dialogs report their closing. NameEntered gets the edit box's text whatever the
     // result, as the box keeps it for the next time; `ok` is true only for the Ok button.
     // Closing the settings dialog takes the focus from its spin edits, which brings their

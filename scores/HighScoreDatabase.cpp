@@ -72,7 +72,7 @@ sqlite3* OpenDatabase(const std::string& path, bool create) {
         return nullptr;
     }
     sqlite3_extended_result_codes(db, 1);
-    sqlite3_busy_timeout(db, static_cast<int>(BusyTimeout.count()));
+    sqlite3_busy_timeout(db, static_cast<int>(LockWait.count()));
     // The file may hold anything: no schema code of its own runs with our rights, and damaged
     // pages are caught before they are used.
     sqlite3_db_config(db, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
@@ -90,6 +90,13 @@ bool ReadValues(sqlite3* db, StoredValues& values) {
     if (!Exec(db, "BEGIN")) {
         return false;
     }
+    const bool ok = ReadValuesIn(db, values);
+    Exec(db, "ROLLBACK");
+    return ok;
+}
+
+bool ReadValuesIn(sqlite3* db, StoredValues& values) {
+    values = {};
     const Statement select(db, "SELECT value FROM HighScore WHERE name = ?1");
     bool ok = select.get() != nullptr;
     for (std::size_t i = 0; ok && i < values.size(); ++i) {
@@ -107,7 +114,6 @@ bool ReadValues(sqlite3* db, StoredValues& values) {
         }
     }
     sqlite3_reset(select.get());
-    Exec(db, "ROLLBACK");
     return ok;
 }
 
@@ -159,6 +165,43 @@ bool WriteValue(sqlite3* db, const char* name, const StoredValue& value) {
         sqlite3_bind_text(insert.get(), 2, bytes, size, SQLITE_TRANSIENT);
     }
     return sqlite3_step(insert.get()) == SQLITE_DONE;
+}
+
+bool KeepAside(sqlite3* db, const std::string& name) {
+    // Quoted: the dot would otherwise name a table of another database.
+    if (!Exec(db, "CREATE TABLE IF NOT EXISTS \"HighScore.damaged\" "
+                  "(name TEXT PRIMARY KEY NOT NULL, value)")) {
+        return false;
+    }
+    // SQL copies the value with its type and bytes as they are, whatever they are.
+    const Statement same(db, "SELECT EXISTS (SELECT 1 FROM \"HighScore.damaged\" AS aside, "
+                             "HighScore AS kept WHERE aside.name = ?1 AND kept.name = ?2 AND "
+                             "aside.value IS kept.value AND typeof(aside.value) = "
+                             "typeof(kept.value))");
+    const Statement taken(db, "SELECT EXISTS (SELECT 1 FROM \"HighScore.damaged\" WHERE "
+                              "name = ?1 AND ?2 IS NOT NULL)");
+    const Statement copy(db, "INSERT INTO \"HighScore.damaged\" (name, value) "
+                             "SELECT ?1, value FROM HighScore WHERE name = ?2");
+    if (same.get() == nullptr || taken.get() == nullptr || copy.get() == nullptr) {
+        return false;
+    }
+    const auto answer = [&name](const Statement& query, const std::string& aside) {
+        sqlite3_reset(query.get());
+        sqlite3_bind_text(query.get(), 1, aside.c_str(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_text(query.get(), 2, name.c_str(), -1, SQLITE_TRANSIENT);
+        return sqlite3_step(query.get());
+    };
+    const auto look = [&](const std::string& aside) {
+        if (answer(same, aside) != SQLITE_ROW || answer(taken, aside) != SQLITE_ROW) {
+            return AsideSlot::Failed;
+        }
+        if (sqlite3_column_int(same.get(), 0) != 0) {
+            return AsideSlot::Same;
+        }
+        return sqlite3_column_int(taken.get(), 0) != 0 ? AsideSlot::Taken : AsideSlot::Free;
+    };
+    const auto put = [&](const std::string& aside) { return answer(copy, aside) == SQLITE_DONE; };
+    return KeepAsideUnder(name, look, put);
 }
 
 bool CommitSave(sqlite3* db) {

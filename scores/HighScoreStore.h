@@ -3,34 +3,61 @@
 
 #pragma once
 
-#include <cstdint>
-#include <vector>
+#include "HighScoreTable.h"
+#include "StoredValue.h"
+
+#include <array>
+#include <chrono>
+#include <functional>
+#include <optional>
+#include <string>
 
 namespace kalvera {
 
-// The kinds of stored value the load rules tell apart.
-enum class ValueType { Binary, String, ExpandString, Dword, Other };
+// The ten entries a save writes, "hs0" first.
+using EntryValues = std::array<HighScoreBytes, HighScoreCount>;
 
-// The per-user key the table lives in, and the values "hs0" .. "hs9" in it. Every call fails
-// quietly by returning false; the table code abandons the load or save at the first failure.
+// How long a save waits for another copy of the game to finish its own: long enough for that
+// save, short enough for the window.
+inline constexpr std::chrono::milliseconds LockWait{2000};
+
+// Where a store keeps the values a load did not take before a save overwrites them: beside the
+// table's own key, table or key prefix, under this name.
+inline constexpr const char* AsideSuffix = ".damaged";
+
+// The most copies kept aside under one name; a save that cannot keep a value aside writes
+// nothing.
+inline constexpr int AsideCopies = 1000;
+
+// The name of the n-th copy kept under `name`: the name itself first, then name-2, name-3, ...
+std::string NumberedName(const std::string& name, int n);
+
+// What a store finds at a name it may keep a copy under.
+enum class AsideSlot { Free, Same, Taken, Failed };
+// Keeps one value aside under the first of name, name-2, ... that is free or holds the same
+// value already: `look` tells what stands at a name, `put` writes the copy there. False when it
+// could not be kept.
+bool KeepAsideUnder(const std::string& name,
+                    const std::function<AsideSlot(const std::string&)>& look,
+                    const std::function<bool(const std::string&)>& put);
+
+// The current user's stored table, the values "hs0" .. "hs9". Every failure is quiet.
 class HighScoreStore {
 public:
+    // What a save writes, made from the values stored at that moment (none when the store
+    // cannot be read or locked); nothing is written when it answers none.
+    using Change = std::function<std::optional<EntryValues>(const std::optional<StoredValues>&)>;
+
     virtual ~HighScoreStore() = default;
-    // Opens the key for reading; does not create it.
-    virtual bool OpenForReading() = 0;
-    // Opens the key for writing, creating it and its missing parents.
-    virtual bool OpenForWriting() = 0;
-    // The type and size in bytes of a value of the open key.
-    virtual bool QueryValue(const char* name, ValueType& type, std::uint32_t& size) = 0;
-    // Reads a value's bytes.
-    virtual bool ReadBinary(const char* name, std::vector<std::uint8_t>& bytes) = 0;
-    // Writes a binary value.
-    virtual bool WriteBinary(const char* name, const std::uint8_t* bytes, std::uint32_t size) = 0;
-    // Closes the key; for a key open for writing, this is where the values become durable.
-    virtual void Close() = 0;
-    // Closes the key after a failed write. A store that can drops what it was given since it
-    // opened, keeping the last whole table; the registry keeps the values already written.
-    virtual void Abandon() { Close(); }
+
+    // The stored values, read at once; none when the store cannot be read.
+    virtual std::optional<StoredValues> Read() = 0;
+
+    // A save, under the store's own lock (a transaction, a mutex, one task of the page): reads
+    // the stored values, has `change` make the ten entries from them, keeps aside the stored
+    // values the load rules would not take, and writes the ten. `change` runs exactly once,
+    // whatever fails. True when the ten were written.
+    virtual bool Update(const Change& change) = 0;
 };
 
 } // namespace kalvera

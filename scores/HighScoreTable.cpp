@@ -6,6 +6,7 @@
 #include "HighScoreStore.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -138,43 +139,42 @@ int32_t InsertHighScore(HighScoreTable& table, const HighScoreEntry& entry) {
 }
 
 void LoadHighScores(HighScoreTable& table, HighScoreStore& store) {
-    if (!store.OpenForReading()) {
-        return;
+    if (const auto values = store.Read()) {
+        LoadValues(table, *values);
     }
-    for (std::size_t i = 0; i < HighScoreCount; ++i) {
-        const std::string name = "hs" + std::to_string(i);
-        ValueType type = ValueType::Other;
-        uint32_t size = 0;
-        if (!store.QueryValue(name.c_str(), type, size)) {
-            continue;
-        }
-        const bool text = type == ValueType::String || type == ValueType::ExpandString ||
-                          type == ValueType::Dword;
-        if (text || size > HighScoreEntrySize) {
-            break;
-        }
-        std::vector<uint8_t> bytes;
-        if (!store.ReadBinary(name.c_str(), bytes) || bytes.size() > HighScoreEntrySize) {
-            break;
-        }
-        CopyBytesOver(table.Entries[i], bytes.data(), bytes.size());
-    }
-    store.Close();
 }
 
-void SaveHighScores(const HighScoreTable& table, HighScoreStore& store) {
-    if (!store.OpenForWriting()) {
-        return;
-    }
+namespace {
+
+EntryValues EntriesOf(const HighScoreTable& table) {
+    EntryValues entries;
     for (std::size_t i = 0; i < HighScoreCount; ++i) {
-        const std::string name = "hs" + std::to_string(i);
-        const HighScoreBytes bytes = EntryToBytes(table.Entries[i]);
-        if (!store.WriteBinary(name.c_str(), bytes.data(), HighScoreEntrySize)) {
-            store.Abandon();
-            return;
-        }
+        entries[i] = EntryToBytes(table.Entries[i]);
     }
-    store.Close();
+    return entries;
+}
+
+} // namespace
+
+void SaveHighScores(const HighScoreTable& table, HighScoreStore& store) {
+    store.Update([&table](const std::optional<StoredValues>&) -> std::optional<EntryValues> {
+        return EntriesOf(table);
+    });
+}
+
+int32_t RecordHighScore(HighScoreTable& table, const HighScoreEntry& entry, HighScoreStore& store) {
+    int32_t place = -1;
+    store.Update([&](const std::optional<StoredValues>& values) -> std::optional<EntryValues> {
+        if (values) {
+            LoadValues(table, *values);
+        }
+        place = InsertHighScore(table, entry);
+        if (place < 0) {
+            return std::nullopt;
+        }
+        return EntriesOf(table);
+    });
+    return place;
 }
 
 } // namespace kalvera

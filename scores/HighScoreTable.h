@@ -49,7 +49,16 @@ bool Qualifies(const HighScoreTable& table, int32_t score);
 // Places a qualifying entry below every entry with a greater or equal score; returns its
 // index, or -1 when it does not qualify.
 int32_t InsertHighScore(HighScoreTable& table, const HighScoreEntry& entry);
+// Reads the stored values and applies the load rules over the table; a store that cannot be read
+// leaves it as it was.
 void LoadHighScores(HighScoreTable& table, HighScoreStore& store);
+// Writes the ten entries of `table` as they are.
 void SaveHighScores(const HighScoreTable& table, HighScoreStore& store);
+// Records a finished game under the store's lock: the stored table is read over the one in
+// memory, the entry placed in it and the ten written, so that another copy of the game saving
+// at the same time loses nothing. The table in memory becomes the table written, also when the
+// store cannot be read or written. Returns the entry's place, or -1 when it no longer
+// qualifies, in which case nothing is written.
+int32_t RecordHighScore(HighScoreTable& table, const HighScoreEntry& entry, HighScoreStore& store);
 
 } // namespace kalvera

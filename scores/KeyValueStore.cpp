@@ -8,34 +8,63 @@
 #include <utility>
 
 namespace kalvera {
+namespace {
 
-bool KeyValueStore::QueryValue(const char* name, ValueType& type, std::uint32_t& size) {
-    std::string text;
-    if (!values.Get(HighScorePrefix + std::string(name), text))
+std::string Name(std::size_t index) {
+    return "hs" + std::to_string(index);
+}
+
+} // namespace
+
+std::optional<StoredValues> KeyValueStore::Read() {
+    StoredValues found;
+    for (std::size_t i = 0; i < HighScoreCount; ++i) {
+        std::string text;
+        if (!values.Get(HighScorePrefix + Name(i), text)) {
+            continue;
+        }
+        if (auto bytes = Base64Decode(text)) {
+            found[i] = StoredValue{ValueType::Binary, std::move(*bytes)};
+        } else {
+            found[i] = StoredValue{ValueType::String, {text.begin(), text.end()}};
+        }
+    }
+    return found;
+}
+
+bool KeyValueStore::Update(const Change& change) {
+    const std::optional<StoredValues> found = Read();
+    const std::optional<EntryValues> entries = change(found);
+    if (!entries) {
         return false;
-    if (const auto bytes = Base64Decode(text)) {
-        type = ValueType::Binary;
-        size = static_cast<std::uint32_t>(bytes->size());
-    } else {
-        type = ValueType::String;
-        size = static_cast<std::uint32_t>(text.size());
+    }
+    // The values the load did not take, as their text, under the first free or equal name.
+    for (std::size_t i = LoadStop(*found); i < HighScoreCount; ++i) {
+        std::string text;
+        if (!values.Get(HighScorePrefix + Name(i), text)) {
+            continue;
+        }
+        const auto look = [this, &text](const std::string& aside) {
+            std::string there;
+            if (!values.Get(HighScoreAsidePrefix + aside, there)) {
+                return AsideSlot::Free;
+            }
+            return there == text ? AsideSlot::Same : AsideSlot::Taken;
+        };
+        const auto put = [this, &text](const std::string& aside) {
+            return values.Set(HighScoreAsidePrefix + aside, text);
+        };
+        if (!KeepAsideUnder(Name(i), look, put)) {
+            return false;
+        }
+    }
+    for (std::size_t i = 0; i < HighScoreCount; ++i) {
+        const HighScoreBytes& bytes = (*entries)[i];
+        if (!values.Set(HighScorePrefix + Name(i), Base64Encode(bytes.data(), bytes.size()))) {
+            return false;
+        }
     }
     return true;
-}
-
-bool KeyValueStore::ReadBinary(const char* name, std::vector<std::uint8_t>& bytes) {
-    std::string text;
-    if (!values.Get(HighScorePrefix + std::string(name), text))
-        return false;
-    auto decoded = Base64Decode(text);
-    if (!decoded)
-        return false;
-    bytes = std::move(*decoded);
-    return true;
-}
-
-bool KeyValueStore::WriteBinary(const char* name, const std::uint8_t* bytes, std::uint32_t size) {
-    return values.Set(HighScorePrefix + std::string(name), Base64Encode(bytes, size));
 }
 
 } // namespace kalvera

@@ -22,19 +22,20 @@ public:
 // The names of the table's values in a key-value store: this prefix, then "hs0" .. "hs9".
 inline constexpr const char* HighScorePrefix = "Ulmstead/Kalvera/HighScore/";
 
+// Where values a load did not take are kept before a save overwrites them.
+inline constexpr const char* HighScoreAsidePrefix = "Ulmstead/Kalvera/HighScore.damaged/";
+
 // The high-score store over a key-value store: each entry's 276 bytes in base64 under its
 // name. A value that is not base64 reads as text, so the load stops at it as at text in the
-// registry. Values are written one at a time: a write that fails leaves those before it.
+// registry. The page runs a save from reading to the last write in one task, which no other
+// page's script can come between; values are written one at a time, and a write that fails
+// leaves those before it.
 class KeyValueStore final : public HighScoreStore {
 public:
     explicit KeyValueStore(KeyValue& values) : values(values) {}
 
-    bool OpenForReading() override { return true; }
-    bool OpenForWriting() override { return true; }
-    bool QueryValue(const char* name, ValueType& type, std::uint32_t& size) override;
-    bool ReadBinary(const char* name, std::vector<std::uint8_t>& bytes) override;
-    bool WriteBinary(const char* name, const std::uint8_t* bytes, std::uint32_t size) override;
-    void Close() override {}
+    std::optional<StoredValues> Read() override;
+    bool Update(const Change& change) override;
 
 private:
     KeyValue& values;

@@ -4,6 +4,9 @@
 #include "LocalFiles.h"
 
 #include <cerrno>
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -19,6 +22,14 @@ PathKind KindAt(const std::string& path) {
         return PathKind::File;
     }
     return S_ISDIR(info.st_mode) ? PathKind::Folder : PathKind::Other;
+}
+
+std::string RealFolder(const std::string& folder) {
+    char real[PATH_MAX];
+    if (KindAt(folder) != PathKind::Folder || realpath(folder.c_str(), real) == nullptr) {
+        return {};
+    }
+    return real;
 }
 
 bool ReadSmallFile(const std::string& path, std::size_t limit, std::string& contents) {
@@ -46,6 +57,23 @@ bool ReadSmallFile(const std::string& path, std::size_t limit, std::string& cont
     }
     close(fd);
     return ok;
+}
+
+MoveResult MoveToFreeName(const std::string& from, const std::string& to) {
+    if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) {
+        return MoveResult::Moved;
+    }
+    if (errno == EEXIST) {
+        return MoveResult::Taken;
+    }
+    if (errno != EINVAL && errno != ENOSYS) {
+        return MoveResult::Failed;
+    }
+    // A file system without the atomic rename: looked at first, then renamed.
+    if (KindAt(to) != PathKind::Missing) {
+        return MoveResult::Taken;
+    }
+    return std::rename(from.c_str(), to.c_str()) == 0 ? MoveResult::Moved : MoveResult::Failed;
 }
 
 bool MakePrivateFolders(const std::string& folder) {

@@ -16,6 +16,14 @@ PathKind KindAt(const std::string& path);
 // path (a link, a pipe, a device, a folder), without waiting on it, and on a longer file.
 bool ReadSmallFile(const std::string& path, std::size_t limit, std::string& contents);
 
+// The path of the folder at `folder` with every link above it resolved; empty when there is no
+// folder of its own there (a link at `folder` itself is not followed).
+std::string RealFolder(const std::string& folder);
+
+// Renames `from` to `to` only where nothing stands at `to` yet: Taken when something does.
+enum class MoveResult { Moved, Taken, Failed };
+MoveResult MoveToFreeName(const std::string& from, const std::string& to);
+
 // Makes `folder` and its missing parents, each new one private (0700). True when `folder` is then
 // a folder of its own: a symbolic link at its path is not followed.
 bool MakePrivateFolders(const std::string& folder);

@@ -16,24 +16,26 @@ namespace kalvera {
 inline constexpr const char* HighScoreKey = "Software\\Ulmstead\\Kalvera\\HighScore";
 
 // The store in the Windows registry of the current user: values of the key `keyPath` under
-// HKEY_CURRENT_USER. A key left open is closed on destruction.
+// HKEY_CURRENT_USER. The registry has no transactions: a save and a read hold a mutex of the
+// user's session named after the key, so the save of another copy of the game waits for this
+// one (a bounded wait, after which it goes on as a lone game would) and then reads what it
+// wrote. Values a load does not take are copied to the sibling key `keyPath`.damaged first.
 class RegistryStore : public HighScoreStore {
 public:
     explicit RegistryStore(std::string keyPath = HighScoreKey) : keyPath(std::move(keyPath)) {}
-    ~RegistryStore() override { Close(); }
+    ~RegistryStore() override = default;
     RegistryStore(const RegistryStore&) = delete;
     RegistryStore& operator=(const RegistryStore&) = delete;
 
-    bool OpenForReading() override;
-    bool OpenForWriting() override;
-    bool QueryValue(const char* name, ValueType& type, std::uint32_t& size) override;
-    bool ReadBinary(const char* name, std::vector<std::uint8_t>& bytes) override;
-    bool WriteBinary(const char* name, const std::uint8_t* bytes, std::uint32_t size) override;
-    void Close() override;
+    std::optional<StoredValues> Read() override;
+    bool Update(const Change& change) override;
+
+protected:
+    // Writes entry `index` into the key open for the save under way.
+    virtual bool WriteEntry(HKEY key, std::size_t index, const HighScoreBytes& bytes);
 
 private:
     std::string keyPath;
-    HKEY key = nullptr;
 };
 
 } // namespace kalvera

@@ -7,7 +7,7 @@
 #include "IniScores.h"
 #include "LocalFiles.h"
 
-#include <cstdio>
+#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -16,7 +16,6 @@ namespace {
 
 constexpr const char* DatabaseName = "/highscores.sqlite";
 constexpr const char* IniName = "/highscores.ini";
-constexpr const char* DamagedSuffix = ".damaged";
 constexpr const char* JournalSuffix = "-journal";
 // The files SQLite may open beside the database, by their own paths and following links.
 constexpr const char* SideFiles[] = {JournalSuffix, "-wal", "-shm"};
@@ -32,25 +31,32 @@ bool SideFilesSafe(const std::string& path) {
     return true;
 }
 
-int IndexOf(const char* name) {
-    const std::string text(name);
-    if (text.size() != 3 || text.compare(0, 2, "hs") != 0 || text[2] < '0' || text[2] > '9') {
-        return -1;
-    }
-    return text[2] - '0';
+std::string Name(std::size_t index) {
+    return "hs" + std::to_string(index);
 }
 
-// Moves a damaged database, and a journal left with it, out of the way of a fresh one, keeping
-// their bytes; an older damaged copy is replaced.
+// Moves a damaged database, and a journal left with it, out of the way of a fresh one under the
+// first free name, keeping their bytes and every older damaged copy; whatever stands at a name
+// (a file, a folder, a pipe, a link) is left alone.
 bool MoveAside(const std::string& path) {
-    const std::string aside = path + DamagedSuffix;
-    if (std::rename(path.c_str(), aside.c_str()) != 0) {
-        return false;
+    for (int n = 1; n <= AsideCopies; ++n) {
+        const std::string aside = NumberedName(path + AsideSuffix, n);
+        if (KindAt(aside + JournalSuffix) != PathKind::Missing) {
+            continue;
+        }
+        const MoveResult moved = MoveToFreeName(path, aside);
+        if (moved == MoveResult::Failed) {
+            return false;
+        }
+        if (moved == MoveResult::Taken) {
+            continue;
+        }
+        if (KindAt(path + JournalSuffix) == PathKind::File) {
+            MoveToFreeName(path + JournalSuffix, aside + JournalSuffix);
+        }
+        return true;
     }
-    if (KindAt(path + JournalSuffix) == PathKind::File) {
-        std::rename((path + JournalSuffix).c_str(), (aside + JournalSuffix).c_str());
-    }
-    return true;
+    return false;
 }
 
 } // namespace
@@ -59,74 +65,126 @@ SqliteStore::SqliteStore(std::string folder)
     : folder(std::move(folder)), path(this->folder.empty() ? "" : this->folder + DatabaseName) {}
 
 SqliteStore::~SqliteStore() {
-    Abandon();
+    EndSave(false);
 }
 
-bool SqliteStore::OpenForReading() {
-    Close();
-    values = {};
-    if (path.empty() || KindAt(folder) != PathKind::Folder || !SideFilesSafe(path)) {
-        return false;
+// SQLite refuses a path with a link anywhere in it; the links above the data folder are the
+// player's own arrangement (a home on another disk, /home itself a link) and are resolved first.
+bool SqliteStore::Resolve() {
+    real = path.empty() ? "" : RealFolder(folder);
+    file = real.empty() ? "" : real + DatabaseName;
+    return !real.empty();
+}
+
+std::optional<StoredValues> SqliteStore::Read() {
+    if (!Resolve() || !SideFilesSafe(file)) {
+        return std::nullopt;
     }
-    switch (KindAt(path)) {
+    switch (KindAt(file)) {
     case PathKind::Missing:
-        reading = MoveOver(values);
-        break;
+        return MoveOver();
     case PathKind::File:
-        if (sqlite3* read = OpenDatabase(path, false)) {
-            reading = ReadValues(read, values);
+        if (sqlite3* read = OpenDatabase(file, false)) {
+            StoredValues values;
+            const bool ok = ReadValues(read, values);
             CloseDatabase(read);
+            if (ok) {
+                return values;
+            }
         }
-        break;
+        return std::nullopt;
     default:
-        break;
+        return std::nullopt;
     }
-    return reading;
 }
 
 // The first start after an upgrade: the table of highscores.ini goes into a new database, once.
 // The INI file stays as it was. The values are loaded even when they cannot be stored.
-bool SqliteStore::MoveOver(StoredValues& found) {
-    const std::string ini = folder + IniName;
+std::optional<StoredValues> SqliteStore::MoveOver() {
+    const std::string ini = real + IniName;
     std::string text;
     if (KindAt(ini) != PathKind::File || !ReadSmallFile(ini, IniSizeLimit, text)) {
-        return false;
+        return std::nullopt;
     }
-    found = ParseIniScores(text);
-    if (OpenForWriting()) {
+    const StoredValues found = ParseIniScores(text);
+    if (StartSave()) {
+        // Another copy of the game may have made the database first; its table stands.
+        StoredValues there;
+        if (ReadValuesIn(db, there) &&
+            std::any_of(there.begin(), there.end(), [](const auto& value) { return value; })) {
+            EndSave(false);
+            return there;
+        }
         bool written = true;
         for (std::size_t i = 0; written && i < found.size(); ++i) {
             if (found[i]) {
-                written = WriteValue(db, ("hs" + std::to_string(i)).c_str(), *found[i]);
+                written = WriteValue(db, Name(i).c_str(), *found[i]);
             }
         }
-        if (written) {
-            Close();
-        } else {
-            Abandon();
-        }
+        EndSave(written);
     }
-    return true;
+    return found;
 }
 
-bool SqliteStore::OpenForWriting() {
-    Close();
+bool SqliteStore::Update(const Change& change) {
     saved = false;
-    if (path.empty() || !MakePrivateFolders(folder) || !SideFilesSafe(path)) {
+    StoredValues values;
+    if (!StartSave() || !ReadValuesIn(db, values)) {
+        EndSave(false);
+        change(std::nullopt);
+        return false;
+    }
+    const std::optional<EntryValues> entries = change(values);
+    bool written = entries.has_value();
+    for (std::size_t i = LoadStop(values); written && i < HighScoreCount; ++i) {
+        if (values[i]) {
+            written = KeepAside(db, Name(i));
+        }
+    }
+    for (std::size_t i = 0; written && i < HighScoreCount; ++i) {
+        written = WriteEntry(i, (*entries)[i]);
+    }
+    EndSave(written);
+    return saved;
+}
+
+bool SqliteStore::WriteEntry(std::size_t index, const HighScoreBytes& bytes) {
+    StoredValue value;
+    value.bytes.assign(bytes.begin(), bytes.end());
+    return db != nullptr && WriteValue(db, Name(index).c_str(), value);
+}
+
+bool SqliteStore::StartSave() {
+    EndSave(false);
+    if (path.empty() || !MakePrivateFolders(folder) || !Resolve() || !SideFilesSafe(file)) {
         return false;
     }
     return Begin() == BeginResult::Begun;
 }
 
+// Commits the save under way, or rolls it back; the last whole table stays on failure.
+void SqliteStore::EndSave(bool commit) {
+    if (db == nullptr) {
+        return;
+    }
+    if (commit) {
+        saved = CommitSave(db);
+    } else {
+        RollbackSave(db);
+    }
+    CloseDatabase(db);
+    db = nullptr;
+}
+
 BeginResult SqliteStore::Begin() {
     BeginResult begun = BeginResult::Failed;
-    const PathKind kind = KindAt(path);
+    const PathKind kind = KindAt(file);
     if (kind == PathKind::File) {
         begun = BeginOn(false);
         if (begun != BeginResult::Damaged) {
             return begun;
         }
-        if (!MoveAside(path)) {
+        if (!MoveAside(file)) {
             return BeginResult::Failed;
         }
     } else if (kind != PathKind::Missing) {
@@ -137,67 +195,13 @@ BeginResult SqliteStore::Begin() {
 
 // Opens the database and starts a save; the database stays open only when it has begun.
 BeginResult SqliteStore::BeginOn(bool create) {
-    db = OpenDatabase(path, create);
+    db = OpenDatabase(file, create);
     const BeginResult begun = db ? BeginSave(db) : BeginResult::Failed;
     if (begun != BeginResult::Begun) {
         CloseDatabase(db);
         db = nullptr;
     }
     return begun;
-}
-
-const StoredValue* SqliteStore::Find(const char* name) const {
-    const int index = IndexOf(name);
-    if (!reading || index < 0 || !values[static_cast<std::size_t>(index)]) {
-        return nullptr;
-    }
-    return &*values[static_cast<std::size_t>(index)];
-}
-
-bool SqliteStore::QueryValue(const char* name, ValueType& type, std::uint32_t& size) {
-    const StoredValue* value = Find(name);
-    if (value == nullptr) {
-        return false;
-    }
-    type = value->type;
-    size = static_cast<std::uint32_t>(value->bytes.size());
-    return true;
-}
-
-bool SqliteStore::ReadBinary(const char* name, std::vector<std::uint8_t>& bytes) {
-    const StoredValue* value = Find(name);
-    if (value == nullptr || !value->readable) {
-        return false;
-    }
-    bytes = value->bytes;
-    return true;
-}
-
-bool SqliteStore::WriteBinary(const char* name, const std::uint8_t* bytes, std::uint32_t size) {
-    if (db == nullptr) {
-        return false;
-    }
-    StoredValue value;
-    value.bytes.assign(bytes, bytes + size);
-    return WriteValue(db, name, value);
-}
-
-void SqliteStore::Close() {
-    reading = false;
-    if (db != nullptr) {
-        saved = CommitSave(db);
-        CloseDatabase(db);
-        db = nullptr;
-    }
-}
-
-void SqliteStore::Abandon() {
-    reading = false;
-    if (db != nullptr) {
-        RollbackSave(db);
-        CloseDatabase(db);
-        db = nullptr;
-    }
 }
 
 } // namespace kalvera

@@ -15,10 +15,15 @@ namespace kalvera {
 // rows (name, value), one per value "hs0" .. "hs9". A BLOB is a binary value; TEXT, INTEGER and
 // REAL are text or a number, which end a load; NULL is an empty value of another kind.
 //
-// A save is one transaction. Nothing but a regular file at the database's path is ever opened,
-// and every wait on another copy of the game is bounded. When the database does not exist yet,
-// the values of highscores.ini beside it, where earlier versions kept the table, are moved over.
-class SqliteStore final : public HighScoreStore {
+// A save is one transaction that takes the write lock first, so a save of another copy of the
+// game waits for it (a bounded wait) and then reads what it wrote. Values a load does not take
+// are copied to the table HighScore.damaged in the same transaction; a database that is not a
+// sound one is moved aside whole, to highscores.sqlite.damaged or the first free of .damaged-2,
+// .damaged-3, ... Links in the folders above the data folder are followed; the data folder
+// itself and the store's own files are never opened through a link, and nothing but a regular
+// file at the database's path is ever opened. When the database does not exist yet, the values
+// of highscores.ini beside it, where earlier versions kept the table, are moved over.
+class SqliteStore : public HighScoreStore {
 public:
     explicit SqliteStore(std::string folder);
     ~SqliteStore() override;
@@ -29,25 +34,26 @@ public:
     // Whether the last save reached the database whole.
     bool Saved() const { return saved; }
 
-    bool OpenForReading() override;
-    bool OpenForWriting() override;
-    bool QueryValue(const char* name, ValueType& type, std::uint32_t& size) override;
-    bool ReadBinary(const char* name, std::vector<std::uint8_t>& bytes) override;
-    bool WriteBinary(const char* name, const std::uint8_t* bytes, std::uint32_t size) override;
-    void Close() override;
-    void Abandon() override;
+    std::optional<StoredValues> Read() override;
+    bool Update(const Change& change) override;
+
+protected:
+    // Writes entry `index` within the save under way.
+    virtual bool WriteEntry(std::size_t index, const HighScoreBytes& bytes);
 
 private:
-    const StoredValue* Find(const char* name) const;
-    bool MoveOver(StoredValues& values);
+    bool Resolve();
+    bool StartSave();
+    void EndSave(bool commit);
+    std::optional<StoredValues> MoveOver();
     BeginResult Begin();
     BeginResult BeginOn(bool create);
 
     std::string folder;
     std::string path;
-    StoredValues values; // what the last OpenForReading found
-    bool reading = false;
-    sqlite3* db = nullptr; // open, in a write transaction, between OpenForWriting and Close
+    std::string real;      // the folder with the links above it resolved, at the last opening
+    std::string file;      // the database in it
+    sqlite3* db = nullptr; // open, in a write transaction, during a save
     bool saved = false;
 };
 

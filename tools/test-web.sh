@@ -3,7 +3,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # Builds the browser edition, serves it with tools/serve-web.sh on a free local port and plays
-# it in headless Chromium (tests/web/e2e.mjs); screenshots go to build-wasm/screenshots/. Then
+# it in headless Chromium (tests/web/e2e.mjs; tests/web/storage.mjs for two tabs and a storage
+# that fails); screenshots go to build-wasm/screenshots/. Then
 # the browser benchmark once for a moment, so that it does not rot; no timing is checked.
 # Bounded: each browser part stops after 3 minutes.
 set -eu
@@ -21,4 +22,5 @@ for _ in $(seq 50); do
   sleep 0.1
 done
 timeout 180 node tests/web/e2e.mjs "http://127.0.0.1:$port/" build-wasm/screenshots
+timeout 180 node tests/web/storage.mjs "http://127.0.0.1:$port/" build-wasm/screenshots
 JOBS="${JOBS:-2}" bench/web/run.sh --smoke >/dev/null

@@ -65,6 +65,12 @@ EMSCRIPTEN_KEEPALIVE void kalvera_start() {
     program = std::make_unique<Program>();
     program->hoofd.FormCreate();
     program->hoofd.FormPaint();
+    WatchStorage();
+}
+
+// Another tab of the game changed the stored table.
+EMSCRIPTEN_KEEPALIVE void kalvera_store_changed() {
+    program->hoofd.StoreChanged();
 }
 
 EMSCRIPTEN_KEEPALIVE void kalvera_form_paint() {

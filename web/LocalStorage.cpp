@@ -34,6 +34,17 @@ EM_JS(int, kalvera_storage_set, (const char* key, const char* value), {
     }
 });
 
+// No key is the whole storage cleared. (Plain functions and operators: the body is read as C++
+// tokens on its way to a string, which would split an arrow or ===.)
+EM_JS(void, kalvera_storage_watch, (const char* prefix), {
+    const start = UTF8ToString(prefix);
+    window.addEventListener(
+        'storage', function(event) {
+            if (!event.key || event.key.startsWith(start))
+                _kalvera_store_changed();
+        });
+});
+
 namespace kalvera {
 
 bool LocalStorage::Get(const std::string& key, std::string& value) {
@@ -48,6 +59,10 @@ bool LocalStorage::Get(const std::string& key, std::string& value) {
 
 bool LocalStorage::Set(const std::string& key, const std::string& value) {
     return kalvera_storage_set(key.c_str(), value.c_str()) != 0;
+}
+
+void WatchStorage() {
+    kalvera_storage_watch(HighScorePrefix);
 }
 
 } // namespace kalvera

@@ -15,4 +15,8 @@ public:
     bool Set(const std::string& key, const std::string& value) override;
 };
 
+// Another page of the site (a second tab of the game) that changes the stored table fires the
+// page's storage event: from now on each such change calls kalvera_store_changed.
+void WatchStorage();
+
 } // namespace kalvera

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 
 namespace kalvera::test {
 namespace {
@@ -24,7 +25,6 @@ HighScoreTable StoredTable() {
 }
 
 void Store(FakeStore& store, const HighScoreTable& table) {
-    store.OpenForWriting();
     SaveHighScores(table, store);
 }
 
@@ -153,6 +153,91 @@ TEST(HandOver, FollowsAGameEndedByATick) {
             dialogs.push_back(call);
     // One drop's 11, then the pieces fall by themselves.
     EXPECT_EQ(dialogs, (Calls{"ask 11 ", "table 0"}));
+}
+
+// Two copies of the game over one store, both ending a game at 66: neither loses the other's
+// score, whichever dialog comes first, and a score that the other game's entry pushed out of the
+// table as it is stored now gets no dialog.
+TEST(HandOver, TwoGamesKeepEachOthersScores) {
+    struct Case {
+        const char* What;
+        std::array<int32_t, 3> Lowest; // the stored table's last three scores
+        bool SecondAskedFirst;         // the second's name dialog is up while the first records
+        Calls SecondDialogs;           // what the second game shows
+        std::vector<std::string> Last; // the stored names from place 7 on
+    };
+    const Case cases[] = {
+        {"one after the other",
+         {60, 40, 0},
+         false,
+         {"ask 66 ", "table 8"},
+         {"Alpha", "Bravo", "low 7"}},
+        {"while the dialog is up",
+         {60, 40, 0},
+         true,
+         {"ask 66 ", "table 8"},
+         {"Alpha", "Bravo", "low 7"}},
+        {"pushed out by the first", {70, 66, 0}, false, {}, {"low 7", "low 8", "Alpha"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.What);
+        CoreRig first;
+        HighScoreTable stored = StoredTable();
+        for (std::size_t i = 0; i < 3; ++i)
+            stored.Entries[7 + i].score = c.Lowest[i];
+        Store(first.Store, stored);
+        CoreRig second(&first.Store);
+        first.Front.Names = {{true, "Alpha"}};
+        first.Start();
+        second.Start();
+
+        if (c.SecondAskedFirst) {
+            second.PlayToTheEnd(); // no answer yet: the dialog stays up
+            first.PlayToTheEnd();
+            second.Core.NameEntered(true, "Bravo");
+        } else {
+            second.Front.Names = {{true, "Bravo"}};
+            first.PlayToTheEnd();
+            second.PlayToTheEnd();
+        }
+        Calls dialogs;
+        for (const std::string& call : second.Front.Take())
+            if (call.starts_with("ask") || call.starts_with("table"))
+                dialogs.push_back(call);
+        EXPECT_EQ(dialogs, c.SecondDialogs);
+
+        const HighScoreTable reloaded = Reloaded(first.Store);
+        std::vector<std::string> last;
+        for (std::size_t i = 7; i < HighScoreCount; ++i)
+            last.push_back(EntryName(reloaded.Entries[i]));
+        EXPECT_EQ(last, c.Last);
+        EXPECT_EQ(second.Core.HighScores(), reloaded);
+    }
+}
+
+// "View high scores..." lists the table as it is stored now, with another game's new entry.
+TEST(HandOver, ViewerShowsTheStoredTable) {
+    CoreRig first;
+    CoreRig second(&first.Store);
+    first.Front.Names = {{true, "Alpha"}};
+    first.Start();
+    second.Start();
+    first.PlayToTheEnd();
+    second.Core.MenuClick(MenuItem::Viewhighscores1);
+    EXPECT_EQ(second.Front.Rows[0][1], "Alpha");
+}
+
+// Told that the stored table changed, the table in memory follows it; a store that cannot be
+// read leaves it as it is.
+TEST(HandOver, TableFollowsTheStore) {
+    CoreRig rig;
+    rig.Start();
+    Store(rig.Store, StoredTable());
+    rig.Core.StoreChanged();
+    EXPECT_EQ(rig.Core.HighScores(), StoredTable());
+    rig.Store.KeyExists = false;
+    rig.Core.StoreChanged();
+    EXPECT_EQ(rig.Core.HighScores(), StoredTable());
 }
 
 } // namespace

@@ -74,13 +74,15 @@ public:
 
 // The core with scripted chance that deals only O pieces on an all-empty board, a fake store,
 // and a window that is active from the start.
+// A rig given `shared` uses that store, as a second copy of the game beside another would.
 struct CoreRig {
     ScriptedRandom Random;
-    FakeStore Store;
+    FakeStore OwnStore;
+    FakeStore& Store;
     RecordingFrontend Front;
     Thoofd Core{Random, Store, Front};
 
-    CoreRig() {
+    explicit CoreRig(FakeStore* shared = nullptr) : Store(shared ? *shared : OwnStore) {
         Front.Core = &Core;
         Random.PushRepeated(6, 100000);
     }

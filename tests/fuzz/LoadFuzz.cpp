@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Ulmstead
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The high-score loader over any store contents: values of any type, reported size and bytes,
-// reads that fail, a key that is missing. The table keeps its ten entries, each either as it was
+// The high-score loader over any store contents: values of any type and bytes, reads that fail,
+// a key that is missing. The table keeps its ten entries, each either as it was
 // or with a whole value's bytes copied over its start, and nothing is read out of range.
 #include "scores/HighScoreStore.h"
 #include "scores/HighScoreTable.h"
@@ -27,8 +27,7 @@ constexpr std::size_t MaxValueSize = HighScoreEntrySize + 24;
 struct Value {
     bool present = false;
     ValueType type = ValueType::Binary;
-    uint32_t reportedSize = 0;  // what the type-and-size query answers
-    std::vector<uint8_t> bytes; // what a read returns, which may differ from that size
+    std::vector<uint8_t> bytes;
     bool readFails = false;
 };
 
@@ -44,48 +43,23 @@ public:
             value.readFails = input.ConsumeProbability<float>() < 0.05f;
             value.bytes = input.ConsumeBytes<uint8_t>(
                 input.ConsumeIntegralInRange<std::size_t>(0, MaxValueSize));
-            // Mostly the real size, sometimes another, as a value rewritten between the two calls.
-            value.reportedSize = input.ConsumeBool() ? static_cast<uint32_t>(value.bytes.size())
-                                                     : input.ConsumeIntegral<uint32_t>();
         }
     }
 
     bool keyExists = false;
     std::array<Value, HighScoreCount> values;
-    bool open = false;
 
-    bool OpenForReading() override {
-        open = keyExists;
-        return open;
+    std::optional<StoredValues> Read() override {
+        if (!keyExists)
+            return std::nullopt;
+        StoredValues stored;
+        for (std::size_t i = 0; i < HighScoreCount; ++i) {
+            if (values[i].present)
+                stored[i] = StoredValue{values[i].type, values[i].bytes, !values[i].readFails};
+        }
+        return stored;
     }
-    bool OpenForWriting() override { std::abort(); }
-    bool QueryValue(const char* name, ValueType& type, uint32_t& size) override {
-        const Value& value = Find(name);
-        if (!value.present)
-            return false;
-        type = value.type;
-        size = value.reportedSize;
-        return true;
-    }
-    bool ReadBinary(const char* name, std::vector<uint8_t>& bytes) override {
-        const Value& value = Find(name);
-        if (!value.present || value.readFails)
-            return false;
-        bytes = value.bytes;
-        return true;
-    }
-    bool WriteBinary(const char*, const uint8_t*, uint32_t) override { std::abort(); }
-    void Close() override { open = false; }
-
-private:
-    // Only "hs0" .. "hs9" are ever asked for, and only while the key is open.
-    const Value& Find(const char* name) const {
-        const std::string text(name);
-        if (!open || text.size() != 3 || text.compare(0, 2, "hs") != 0 || text[2] < '0' ||
-            text[2] > '9')
-            std::abort();
-        return values[static_cast<std::size_t>(text[2] - '0')];
-    }
+    bool Update(const Change&) override { std::abort(); }
 };
 
 bool IsText(ValueType type) {
@@ -102,8 +76,7 @@ HighScoreTable Expected(const FuzzedStore& store, const HighScoreTable& before) 
         const Value& value = store.values[i];
         if (!value.present)
             continue;
-        if (IsText(value.type) || value.reportedSize > HighScoreEntrySize || value.readFails ||
-            value.bytes.size() > HighScoreEntrySize)
+        if (IsText(value.type) || value.readFails || value.bytes.size() > HighScoreEntrySize)
             break;
         HighScoreBytes bytes = EntryToBytes(table.Entries[i]);
         std::copy(value.bytes.begin(), value.bytes.end(), bytes.begin());
@@ -122,7 +95,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const HighScoreTable before = test::MakeTable("old", 1000);
     HighScoreTable table = before;
     LoadHighScores(table, store);
-    if (store.open || table != Expected(store, before))
+    if (table != Expected(store, before))
         std::abort();
 
     // Whatever was loaded, names without an end and negative numbers included, saves and loads

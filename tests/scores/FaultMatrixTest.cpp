@@ -13,11 +13,8 @@
 #include "RegistryPlace.h"
 #else
 #include "FilePlace.h"
-
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 #endif
+#include "Savers.h"
 
 #include <gtest/gtest.h>
 
@@ -64,25 +61,27 @@ void PrintTo(const Fault& fault, std::ostream* out) {
 }
 
 // The real store, with every write from the third on failing before it reaches it.
-class FailingFromThird final : public HighScoreStore {
+#ifdef _WIN32
+class FailingFromThird final : public RegistryStore {
 public:
-    explicit FailingFromThird(HighScoreStore& store) : store(store) {}
-    bool OpenForReading() override { return store.OpenForReading(); }
-    bool OpenForWriting() override { return store.OpenForWriting(); }
-    bool QueryValue(const char* name, ValueType& type, uint32_t& size) override {
-        return store.QueryValue(name, type, size);
+    using RegistryStore::RegistryStore;
+
+protected:
+    bool WriteEntry(HKEY key, std::size_t index, const HighScoreBytes& bytes) override {
+        return ++writes < 3 && RegistryStore::WriteEntry(key, index, bytes);
     }
-    bool ReadBinary(const char* name, std::vector<uint8_t>& bytes) override {
-        return store.ReadBinary(name, bytes);
+#else
+class FailingFromThird final : public SqliteStore {
+public:
+    using SqliteStore::SqliteStore;
+
+protected:
+    bool WriteEntry(std::size_t index, const HighScoreBytes& bytes) override {
+        return ++writes < 3 && SqliteStore::WriteEntry(index, bytes);
     }
-    bool WriteBinary(const char* name, const uint8_t* bytes, uint32_t size) override {
-        return ++writes < 3 && store.WriteBinary(name, bytes, size);
-    }
-    void Close() override { store.Close(); }
-    void Abandon() override { store.Abandon(); }
+#endif
 
 private:
-    HighScoreStore& store;
     int writes = 0;
 };
 
@@ -133,15 +132,22 @@ void ExpectAfter(After after, const Place& place, const HighScoreTable& saved,
             savers.push_back(SaverOf(values[i], i));
             EXPECT_FALSE(savers.back().empty()) << "hs" << i << " is no saver's entry";
         }
-#ifndef _WIN32
-        // The file is written whole: all ten values come from one save.
+        // A save is written whole under the store's lock: all ten values come from one save.
         for (std::size_t i = 1; i < HighScoreCount; ++i) {
             EXPECT_EQ(savers[i], savers[0]) << "hs" << i << " comes from another save";
         }
-#endif
         break;
     }
     }
+}
+
+// Where a load of the case's values stops: at an odd value that is text, a number or too long.
+std::size_t LoadStopOf(const test::LoadCase& load) {
+    const bool stops =
+        load.odd &&
+        (load.odd->type == ValueType::String || load.odd->type == ValueType::ExpandString ||
+         load.odd->type == ValueType::Dword || load.odd->size > HighScoreEntrySize);
+    return stops ? load.odd->index : HighScoreCount;
 }
 
 class FaultMatrix : public testing::TestWithParam<Fault> {
@@ -162,6 +168,10 @@ TEST_P(FaultMatrix, GameGoesOnAndStoreStaysWhole) {
     HighScoreTable table = test::OldTable;
     EXPECT_NO_THROW(LoadHighScores(table, *store));
     const std::string before = place.Contents();
+    std::array<std::optional<std::string>, HighScoreCount> valuesBefore;
+    for (std::size_t i = 0; i < HighScoreCount; ++i) {
+        valuesBefore[i] = place.ValueAt(i, false);
+    }
 
     if (fault.act == Act::TwoSavers) {
         EXPECT_TRUE(RunSavers(place.Where(), SaverTags));
@@ -171,7 +181,7 @@ TEST_P(FaultMatrix, GameGoesOnAndStoreStaysWhole) {
         ASSERT_TRUE(Qualifies(table, best.score));
         InsertHighScore(table, best);
         const HighScoreTable inMemory = table;
-        FailingFromThird failing(*store);
+        FailingFromThird failing(place.Where());
         HighScoreStore& target = fault.act == Act::Save ? *store : failing;
         EXPECT_NO_THROW(SaveHighScores(table, target));
         for (std::size_t i = 0; i < HighScoreCount; ++i) {
@@ -180,6 +190,13 @@ TEST_P(FaultMatrix, GameGoesOnAndStoreStaysWhole) {
         EXPECT_TRUE(test::SameBytes(table.Entries[0], best));
     }
     ExpectAfter(fault.after, place, table, before);
+    // No save destroys what the load did not take: from the value it stopped at on, every value
+    // there was is kept aside as it was.
+    if (fault.after == After::NewTable) {
+        for (std::size_t i = LoadStopOf(fault.load); i < HighScoreCount; ++i) {
+            EXPECT_EQ(place.ValueAt(i, true), valuesBefore[i]) << "hs" << i << " kept aside";
+        }
+    }
 }
 
 const std::vector<std::size_t> AllValues = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
@@ -270,61 +287,18 @@ const Fault Faults[] = {
 #ifdef _WIN32
 INSTANTIATE_TEST_SUITE_P(Registry, FaultMatrix, testing::ValuesIn(Faults),
                          [](const auto& info) { return std::string(info.param.load.name); });
-
-bool RunSavers(const std::string& where, const std::vector<std::string>& tags) {
-    char self[MAX_PATH];
-    const DWORD length = GetModuleFileNameA(nullptr, self, MAX_PATH);
-    std::string program(self, length);
-    program = program.substr(0, program.find_last_of("\\/") + 1) + test::SaverProgram + ".exe";
-    std::vector<PROCESS_INFORMATION> savers;
-    for (const std::string& tag : tags) {
-        std::string command = "\"" + program + "\" \"" + where + "\" " + tag;
-        STARTUPINFOA startup{};
-        startup.cb = sizeof startup;
-        PROCESS_INFORMATION process{};
-        if (!CreateProcessA(program.c_str(), command.data(), nullptr, nullptr, FALSE, 0, nullptr,
-                            nullptr, &startup, &process)) {
-            return false;
-        }
-        savers.push_back(process);
-    }
-    bool saved = true;
-    for (const PROCESS_INFORMATION& process : savers) {
-        DWORD code = 1;
-        saved = WaitForSingleObject(process.hProcess, 60000) == WAIT_OBJECT_0 &&
-                GetExitCodeProcess(process.hProcess, &code) && code == 0 && saved;
-        CloseHandle(process.hThread);
-        CloseHandle(process.hProcess);
-    }
-    return saved;
-}
 #else
 INSTANTIATE_TEST_SUITE_P(Database, FaultMatrix, testing::ValuesIn(Faults),
                          [](const auto& info) { return std::string(info.param.load.name); });
+#endif
 
 bool RunSavers(const std::string& where, const std::vector<std::string>& tags) {
-    const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
-    std::string program = self.substr(0, self.find_last_of('/') + 1) + test::SaverProgram;
-    std::vector<pid_t> savers;
+    std::vector<std::vector<std::string>> arguments;
     for (const std::string& tag : tags) {
-        std::string place = where;
-        std::string name = tag;
-        char* argv[] = {program.data(), place.data(), name.data(), nullptr};
-        pid_t pid = 0;
-        if (posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv, environ) != 0) {
-            return false;
-        }
-        savers.push_back(pid);
+        arguments.push_back({where, tag});
     }
-    bool saved = true;
-    for (const pid_t pid : savers) {
-        int status = 0;
-        saved = waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0 &&
-                saved;
-    }
-    return saved;
+    return test::RunSavers(arguments);
 }
-#endif
 
 } // namespace
 } // namespace kalvera

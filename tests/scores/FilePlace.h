@@ -193,6 +193,25 @@ public:
         return values;
     }
 
+    // Value i of the table, or of the table its values are kept aside in, as SQLite's type and
+    // the bytes in hex; nothing when there is no such row.
+    std::optional<std::string> ValueAt(std::size_t i, bool aside) const {
+        Database db(File(), SQLITE_OPEN_READONLY);
+        const std::string sql = std::string("SELECT typeof(value) || ' ' || hex(value) FROM ") +
+                                (aside ? "\"HighScore.damaged\"" : "HighScore") +
+                                " WHERE name = ?1";
+        sqlite3_stmt* select = nullptr;
+        std::optional<std::string> value;
+        if (sqlite3_prepare_v2(db.get(), sql.c_str(), -1, &select, nullptr) == SQLITE_OK) {
+            sqlite3_bind_text(select, 1, Name(i).c_str(), -1, SQLITE_TRANSIENT);
+            if (sqlite3_step(select) == SQLITE_ROW) {
+                value = reinterpret_cast<const char*>(sqlite3_column_text(select, 0));
+            }
+        }
+        sqlite3_finalize(select);
+        return value;
+    }
+
     // A connection of the test's own, closed at the end of its scope.
     class Database {
     public:

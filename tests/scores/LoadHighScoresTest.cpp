@@ -33,7 +33,6 @@ class LoadFromFakeStore : public testing::TestWithParam<test::LoadCase> {};
 TEST_P(LoadFromFakeStore, KeepsWhatTheRulesKeep) {
     test::FakeStore store = StoreFor(GetParam());
     test::ExpectLoaded(GetParam(), store);
-    EXPECT_FALSE(store.IsOpen);
 }
 
 INSTANTIATE_TEST_SUITE_P(LoadHighScores, LoadFromFakeStore, testing::ValuesIn(test::LoadCases),
@@ -44,7 +43,6 @@ TEST(LoadHighScores, FailingReadStopsThere) {
     test::FakeStore store = StoreFor(loadCase);
     store.FailingRead = "hs3";
     test::ExpectLoaded(loadCase, store);
-    EXPECT_FALSE(store.IsOpen);
 }
 
 } // namespace

@@ -117,6 +117,20 @@ public:
         return values;
     }
 
+    // Value i of the key, or of the key its values are kept aside in, as its type and bytes;
+    // nothing when there is no such value.
+    std::optional<std::string> ValueAt(std::size_t i, bool aside) const {
+        std::vector<uint8_t> bytes(4096);
+        DWORD size = static_cast<DWORD>(bytes.size());
+        DWORD type = REG_NONE;
+        if (RegGetValueA(HKEY_CURRENT_USER, (aside ? key + ".damaged" : key).c_str(),
+                         Name(i).c_str(), RRF_RT_ANY | RRF_NOEXPAND, &type, bytes.data(),
+                         &size) != ERROR_SUCCESS) {
+            return std::nullopt;
+        }
+        return std::to_string(type) + " " + std::string(bytes.begin(), bytes.begin() + size);
+    }
+
 private:
     static std::string Name(std::size_t i) { return "hs" + std::to_string(i); }
 

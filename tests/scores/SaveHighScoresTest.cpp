@@ -27,7 +27,6 @@ TEST(SaveHighScores, WritesTheTenEntriesInOrderAndReadsBack) {
     SaveHighScores(table, store);
 
     EXPECT_EQ(store.Writes, ValueNames(HighScoreCount));
-    EXPECT_FALSE(store.IsOpen);
     for (std::size_t i = 0; i < HighScoreCount; ++i) {
         const auto& value = store.Values.at("hs" + std::to_string(i));
         const HighScoreBytes bytes = EntryToBytes(table.Entries[i]);
@@ -53,7 +52,6 @@ TEST(SaveHighScores, StopsAtTheFirstFailingWrite) {
 
         EXPECT_EQ(store.Writes, ValueNames(failing + 1));
         EXPECT_EQ(store.Values.size(), failing);
-        EXPECT_FALSE(store.IsOpen);
         EXPECT_TRUE(test::SameBytes(table.Entries[0], best));
     }
 }
@@ -63,7 +61,6 @@ TEST(SaveHighScores, UnwritableStoreWritesNothing) {
     store.Unwritable = true;
     SaveHighScores(test::MakeTable("saved", 3000), store);
     EXPECT_TRUE(store.Writes.empty());
-    EXPECT_FALSE(store.IsOpen);
 }
 
 } // namespace

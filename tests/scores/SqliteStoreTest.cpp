@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Ulmstead
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "ChildProcess.h"
 #include "Entries.h"
 #include "FilePlace.h"
 #include "LoadCases.h"
@@ -72,7 +73,10 @@ TEST_F(SqliteStoreTest, RoundTripKeepsEveryByteInPrivateFolders) {
     table.Entries[5].score = -1;
     const std::string folder = place.Scratch().Path("a/b");
     SqliteStore writer(folder);
+    // No umask narrows the folders' mode for the store: they are private by their own.
+    const mode_t umaskBefore = umask(0);
     SaveHighScores(table, writer);
+    umask(umaskBefore);
     EXPECT_TRUE(writer.Saved());
 
     HighScoreTable loaded;
@@ -96,6 +100,60 @@ TEST_F(SqliteStoreTest, UserStoreIsInTheDataFolder) {
     ASSERT_NE(database, nullptr);
     EXPECT_EQ(database->FilePath(), DataFolder() + "/highscores.sqlite");
 }
+
+// A home, or a folder on the way to the data folder, that is a link to a real folder elsewhere:
+// the player's own arrangement, followed. The table is stored in the real folder and loads back.
+struct LinkedHome {
+    const char* name;
+    bool dataHome;     // XDG_DATA_HOME set to home/.local/share rather than HOME to home
+    const char* link;  // the folder under the scratch folder that is a link
+    const char* where; // where the database ends up, under the scratch folder
+};
+
+const LinkedHome LinkedHomes[] = {
+    {"Home", false, "home", "real/.local/share/Ulmstead/Kalvera"},
+    {"DataHome", true, "home/.local/share", "real/Ulmstead/Kalvera"},
+    {"DotLocal", false, "home/.local", "real/share/Ulmstead/Kalvera"},
+    {"DotLocalShare", false, "home/.local/share", "real/Ulmstead/Kalvera"},
+};
+
+void PrintTo(const LinkedHome& home, std::ostream* out) {
+    *out << home.name;
+}
+
+class SqliteStoreLinkedHome : public testing::TestWithParam<LinkedHome> {
+protected:
+    test::ScratchFolder scratch;
+};
+
+TEST_P(SqliteStoreLinkedHome, StoresAndLoadsThroughTheLink) {
+    const LinkedHome& home = GetParam();
+    std::filesystem::create_directories(scratch.Path("real"));
+    std::filesystem::create_directories(
+        std::filesystem::path(scratch.Path(home.link)).parent_path());
+    std::filesystem::create_directory_symlink(scratch.Path("real"), scratch.Path(home.link));
+    // In a child: the environment is the process's own.
+    test::Child game([&]() -> std::string {
+        if (home.dataHome) {
+            setenv("XDG_DATA_HOME", scratch.Path("home/.local/share").c_str(), 1);
+        } else {
+            unsetenv("XDG_DATA_HOME");
+            setenv("HOME", scratch.Path("home").c_str(), 1);
+        }
+        SaveHighScores(test::StoredTable, *MakeUserStore());
+        HighScoreTable loaded;
+        LoadHighScores(loaded, *MakeUserStore());
+        return loaded == test::StoredTable ? "loaded" : "not loaded";
+    });
+    ASSERT_TRUE(game.Read(std::chrono::seconds(10)));
+    EXPECT_TRUE(game.Finished());
+    EXPECT_EQ(game.report, "loaded");
+    EXPECT_TRUE(std::filesystem::is_regular_file(scratch.Path(home.where) + "/highscores.sqlite"))
+        << "not stored in the real folder";
+}
+
+INSTANTIATE_TEST_SUITE_P(SqliteStore, SqliteStoreLinkedHome, testing::ValuesIn(LinkedHomes),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // The load rules' cases, set up in a real database. A value of another kind with bytes has no
 // SQLite type to stand for it.
@@ -165,6 +223,10 @@ const DamagedFile DamagedFiles[] = {
      true},
 };
 
+void PrintTo(const DamagedFile& file, std::ostream* out) {
+    *out << file.name;
+}
+
 class SqliteStoreDamaged : public SqliteStoreTest,
                            public testing::WithParamInterface<DamagedFile> {};
 
@@ -178,8 +240,43 @@ TEST_P(SqliteStoreDamaged, LoadsWhatIsReadableAndSaveMovesItAside) {
 
     Save(test::StoredTable);
     ExpectEntries(LoadOverOld(), "SSSSSSSSSS");
-    EXPECT_EQ(test::ScratchFolder::ReadFile(aside),
-              GetParam().movedAside ? damaged : "an older damaged file");
+    // Every damaged copy is kept, the new one under the first free name.
+    EXPECT_EQ(test::ScratchFolder::ReadFile(aside), "an older damaged file");
+    EXPECT_EQ(std::filesystem::exists(aside + "-2"), GetParam().movedAside);
+    if (GetParam().movedAside) {
+        EXPECT_EQ(test::ScratchFolder::ReadFile(aside + "-2"), damaged);
+    }
+}
+
+// Whatever stands at the damaged copy's name stays as it is and never stops the save.
+TEST_F(SqliteStoreTest, AnythingAtTheDamagedCopysNameIsPassedOver) {
+    const std::pair<const char*, std::function<void(const std::string&)>> blockers[] = {
+        {"folder", [](const std::string& at) { std::filesystem::create_directory(at); }},
+        {"pipe", [](const std::string& at) { ASSERT_EQ(mkfifo(at.c_str(), 0600), 0); }},
+        {"link",
+         [this](const std::string& at) {
+             test::ScratchFolder::WriteFile(place.Scratch().Path("victim"), "the player's");
+             std::filesystem::create_symlink(place.Scratch().Path("victim"), at);
+         }},
+        {"dangling link",
+         [](const std::string& at) { std::filesystem::create_symlink("/nowhere/at/all", at); }},
+    };
+    for (const auto& [name, block] : blockers) {
+        SCOPED_TRACE(name);
+        const std::string aside = place.File() + ".damaged";
+        std::filesystem::remove_all(aside);
+        std::filesystem::remove_all(aside + "-2");
+        block(aside);
+        const auto kind = std::filesystem::symlink_status(aside).type();
+        const std::string garbage = Garbage(4096);
+        place.WriteRaw(garbage);
+
+        Save(test::StoredTable);
+        ExpectEntries(LoadOverOld(), "SSSSSSSSSS");
+        EXPECT_EQ(std::filesystem::symlink_status(aside).type(), kind);
+        EXPECT_EQ(test::ScratchFolder::ReadFile(aside + "-2"), garbage);
+    }
+    EXPECT_EQ(test::ScratchFolder::ReadFile(place.Scratch().Path("victim")), "the player's");
 }
 
 INSTANTIATE_TEST_SUITE_P(SqliteStore, SqliteStoreDamaged, testing::ValuesIn(DamagedFiles),

@@ -7,6 +7,8 @@
 //   window-probe foreground          the caption of the foreground window
 //   window-probe rows CAPTION        the rows of the window's list view, one a line, tab-separated
 //   window-probe other SECONDS       shows a window of its own in front for SECONDS
+//   window-probe count CAPTION       how many top-level windows have the caption (copies of the
+//   game)
 //
 // Exits 1 when no window has that caption.
 #include <cstdio>
@@ -71,6 +73,24 @@ int ShowOther(int seconds) {
     return 0;
 }
 
+int CountWindows(const char* caption) {
+    struct Count {
+        const char* caption;
+        int found = 0;
+    } count{caption};
+    EnumWindows(
+        [](HWND window, LPARAM data) -> BOOL {
+            auto* count = reinterpret_cast<Count*>(data);
+            char text[MaxText] = "";
+            GetWindowTextA(window, text, sizeof text);
+            count->found += std::strcmp(text, count->caption) == 0 ? 1 : 0;
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&count));
+    std::printf("%d\n", count.found);
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -85,6 +105,8 @@ int main(int argc, char** argv) {
         return 2;
     if (command == "other")
         return ShowOther(std::atoi(argv[2]));
+    if (command == "count")
+        return CountWindows(argv[2]);
     // The game's captions are plain ASCII, which the ANSI call finds.
     HWND window = FindWindowA(nullptr, argv[2]);
     if (!window)

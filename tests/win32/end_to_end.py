@@ -5,8 +5,9 @@
 """Plays Kalvera.exe under Wine on an X server of its own, the way a player would, and checks
 what the window shows against the tile sheet: start-up, a new game, falling while active and
 not while another window is, the pause screen, the settings dialog, a game to a new high score,
-its registry value, and the table loaded again by a second start. Screenshots of every step go
-to the output folder.
+its registry value, and the table loaded again by a second start; then two copies of the game
+open at once, each storing a high score, and neither losing the other's. Screenshots of every
+step go to the output folder.
 
     end_to_end.py BUILD_DIR TILES_PNG OUTPUT_DIR
 """
@@ -136,13 +137,40 @@ def lowest_row(view):
     return max(i % ROWS for i in piece_cells(view))
 
 
-def registry_entry(session):
-    out = session.run(WINE, "reg", "query", REGISTRY_KEY, "/v", "hs0").stdout
+def registry_entries(session):
+    """The stored values by name, "hs0" .. "hs9", as bytes."""
+    out = session.run(WINE, "reg", "query", REGISTRY_KEY).stdout
+    entries = {}
     for line in out.splitlines():
         parts = line.split()
-        if parts[:2] == ["hs0", "REG_BINARY"]:
-            return bytes.fromhex(parts[2] if len(parts) > 2 else "")
-    raise Failure("no hs0 value under " + REGISTRY_KEY + ":\n" + out)
+        if len(parts) >= 2 and parts[1] == "REG_BINARY":
+            entries[parts[0]] = bytes.fromhex(parts[2] if len(parts) > 2 else "")
+    return entries
+
+
+def registry_entry(session):
+    entry = registry_entries(session).get("hs0")
+    check(entry is not None, "no hs0 value under " + REGISTRY_KEY)
+    return entry
+
+
+def drop_to_the_name_dialog(s):
+    for _ in range(120):
+        if s.window("New high score!"):
+            break
+        s.key("ctrl")
+        time.sleep(0.1)
+    s.wait_for("the new-high-score dialog", lambda: s.window("New high score!"))
+
+
+def enter_name(s, name, shot):
+    """Types the name into the dialog up now; the rows of the table that follows, shot."""
+    s.run("xdotool", "type", "--delay", "60", name)
+    s.key("Return")
+    s.wait_for("the high-score table", lambda: s.window("View High Scores"))
+    time.sleep(0.5)  # the list view paints its rows after the window maps
+    s.shot(shot)
+    return s.probe("rows", "View High Scores").splitlines()
 
 
 def play(s):
@@ -191,27 +219,17 @@ def play(s):
     s.key("Return")
     s.wait_for("the settings dialog to close", lambda: not s.window("Settings"))
 
-    for _ in range(120):
-        if s.window("New high score!"):
-            break
-        s.key("ctrl")
-        time.sleep(0.1)
-    s.wait_for("the new-high-score dialog", lambda: s.window("New high score!"))
+    drop_to_the_name_dialog(s)
     view = s.view("game-over")
     top_row = [view[c * ROWS] for c in range(COLUMNS)]
     check(any(t in GAME_OVER for t in top_row), "no GAME OVER in the top row: %s" % top_row)
 
-    s.run("xdotool", "type", "--delay", "60", "Tester")
-    s.key("Return")
-    s.wait_for("the high-score table", lambda: s.window("View High Scores"))
-    time.sleep(0.5)  # the list view paints its rows after the window maps
-    s.shot("high-scores")
+    rows = enter_name(s, "Tester", "high-scores")
     entry = registry_entry(s)
     check(len(entry) == 276, "hs0 holds %d bytes, not 276" % len(entry))
     check(entry[:7] == b"Tester\0", "hs0's name is %r" % entry[:16])
     score = int.from_bytes(entry[256:260], "little")
     check(score > 0, "hs0's score is %d" % score)
-    rows = s.probe("rows", "View High Scores").splitlines()
     check(len(rows) == 10, "the table lists %d rows" % len(rows))
     check(rows[0].split("\t")[:3] == ["1", "Tester", str(score)], "row 1 is %r" % rows[0])
     s.key("Return")
@@ -229,6 +247,38 @@ def play(s):
     rows = s.probe("rows", "View High Scores").splitlines()
     check(rows and rows[0].split("\t")[:3] == ["1", "Tester", str(score)],
           "after a restart row 1 is %r" % (rows[:1],))
+    s.key("Return")
+    s.wait_for("the table to close", lambda: not s.window("View High Scores"))
+    s.stop()
+
+
+def two_games(s):
+    """Two copies of the game open at once, both with the table loaded: the second stores a high
+    score and exits; then the first, whose table in memory does not have it, stores one too.
+    Both are stored, and the first's table lists both."""
+    s.start()
+    first = s.game
+    s.game = subprocess.Popen([WINE, s.game_exe], stdout=subprocess.DEVNULL,
+                              stderr=subprocess.DEVNULL)
+    s.wait_for("the second window", lambda: s.probe("count", CAPTION) == "2", 60)
+    s.wait_for("the second window in front", lambda: s.probe("foreground") == CAPTION)
+    s.key("space")
+    drop_to_the_name_dialog(s)
+    enter_name(s, "Alpha", "two-games-second")
+    s.key("Return")
+    s.wait_for("the table to close", lambda: not s.window("View High Scores"))
+    s.stop()
+
+    s.game = first
+    s.wait_for("the first window alone", lambda: s.probe("count", CAPTION) == "1")
+    s.wait_for("the first window in front", lambda: s.probe("foreground") == CAPTION)
+    s.key("space")
+    drop_to_the_name_dialog(s)
+    rows = enter_name(s, "Bravo", "two-games-first")
+    names = [row.split("\t")[1] for row in rows]
+    check("Alpha" in names and "Bravo" in names, "the first game's table lists %s" % names)
+    stored = [entry[:entry.index(0)].decode() for entry in registry_entries(s).values()]
+    check("Alpha" in stored and "Bravo" in stored, "stored: %s" % stored)
     s.key("Return")
     s.wait_for("the table to close", lambda: not s.window("View High Scores"))
     s.stop()
@@ -269,6 +319,7 @@ def main():
         session.run(WINE, "reg", "add", r"HKCU\Software\Wine\X11 Driver", "/v", "Decorated",
                     "/d", "N", "/f")
         play(session)
+        two_games(session)
         print("end-to-end: passed; screenshots in", out)
         return 0
     except (Failure, subprocess.TimeoutExpired) as failure:
