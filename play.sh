@@ -6,6 +6,6 @@
 set -eu
 cd "$(dirname "$0")"
 tools/setup-debian.sh
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build build -j"$(nproc)" --target Kalvera
+cmake --preset release
+cmake --build --preset release -j"$(nproc)" --target Kalvera
 exec build/kalvera

@@ -11,16 +11,16 @@ cd "$(dirname "$0")"
 tools/setup-debian.sh
 jobs=$(nproc)
 
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build build -j"$jobs"
-ctest --test-dir build -j"$jobs" --output-on-failure
+# The configurations are CMakePresets.json's; each keeps its build folder.
+cmake --preset release
+cmake --build --preset release -j"$jobs"
+ctest --preset release -j"$jobs"
 # Every benchmark once, for a moment, so none of them rots; no timing is checked.
 bench/run-all.sh --smoke build >/dev/null
 
-cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DKALVERA_SANITIZE=ON -DKALVERA_BENCH=OFF
-cmake --build build-asan -j"$jobs"
-ASAN_OPTIONS=halt_on_error=1:detect_leaks=0 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
-  ctest --test-dir build-asan -j"$jobs" --output-on-failure
+cmake --preset asan
+cmake --build --preset asan -j"$jobs"
+ctest --preset asan -j"$jobs"
 # The fuzzers, each for 30 seconds on a copy of its seed corpus.
 tools/fuzz.sh 30
 

@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # Cross-build for 64-bit Windows with MinGW-w64, running the results under Wine.
-# Use: cmake -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake -DKALVERA_QT=OFF ...
+# Use: cmake --preset windows       (build-windows/; tools/build-windows.sh)
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
 

@@ -4,7 +4,10 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <span>
+#include <string_view>
 
 namespace kalvera {
 
@@ -70,5 +73,21 @@ inline constexpr std::array<Control, 2> viewhsControls{{
     {"lv", ControlKind::ListView, 8, 16, 513, 201, ""},
     {"Button1", ControlKind::DefaultButton, 448, 224, 75, 25, "Ok"},
 }};
+
+// The index of the control named `name` in a layout's controls; their count for none.
+constexpr std::size_t ControlIndex(std::span<const Control> controls, std::string_view name) {
+    std::size_t i = 0;
+    while (i < controls.size() && controls[i].Name != name)
+        ++i;
+    return i;
+}
+
+// The control named `name`, looked up while compiling: a name the layout lacks does not build.
+consteval const Control& ControlNamed(std::span<const Control> controls, std::string_view name) {
+    const std::size_t i = ControlIndex(controls, name);
+    if (i == controls.size())
+        throw "the layout has no control of that name";
+    return controls[i];
+}
 
 } // namespace kalvera

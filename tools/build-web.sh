@@ -9,7 +9,6 @@ cd "$(dirname "$0")/.."
 tools/setup-debian.sh
 # emscripten's optimiser looks for Debian's acorn, which another Node.js does not see.
 export NODE_PATH="${NODE_PATH:+$NODE_PATH:}/usr/share/nodejs"
-emcmake cmake -S . -B build-wasm -DCMAKE_BUILD_TYPE=Release -DKALVERA_QT=OFF \
-  -DKALVERA_TESTS=OFF -DKALVERA_BENCH=OFF -DKALVERA_WEB_SITE="$PWD/build-web" >/dev/null
-cmake --build build-wasm -j"${JOBS:-2}" --target kalvera-web
+emcmake cmake --preset web >/dev/null
+cmake --build --preset web -j"${JOBS:-2}"
 echo "build-web/: $(ls build-web | tr '\n' ' ')"

@@ -11,7 +11,6 @@ source_dir=$(cd "$(dirname "$0")/.." && pwd)
 build_dir=${1:-${KALVERA_WINDOWS_BUILD:-$source_dir/build-windows}}
 "$source_dir/tools/setup-debian.sh"
 
-cmake -S "$source_dir" -B "$build_dir" \
-    -DCMAKE_TOOLCHAIN_FILE="$source_dir/cmake/mingw-w64.cmake" -DKALVERA_QT=OFF
+cmake -S "$source_dir" --preset windows -B "$build_dir"
 cmake --build "$build_dir" -j2 --target Kalvera windows-packages
 ls -l "$build_dir"/Kalvera.exe "$build_dir"/Kalvera-*-win64.zip "$build_dir"/Kalvera-*-win64-setup.exe

@@ -14,8 +14,7 @@ seconds=${1:-60}
 [ $# -gt 0 ] && shift
 targets=${*:-sim load database ini names}
 
-cmake -S "$source_dir" -B "$build_dir" -DCMAKE_CXX_COMPILER=clang++ \
-    -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKALVERA_FUZZ=ON >/dev/null
+cmake -S "$source_dir" --preset fuzz -B "$build_dir" >/dev/null
 build_targets=""
 for target in $targets; do
     build_targets="$build_targets fuzz-$target"

@@ -11,8 +11,8 @@ cd "$(dirname "$0")/.."
 export NODE_PATH="${NODE_PATH:+$NODE_PATH:}/usr/share/nodejs"
 # Node.js's own fetch takes the module's file path for a URL and fails; without it the module
 # reads its WebAssembly from the file.
-emcmake cmake -S . -B build-wasm-tests -DCMAKE_BUILD_TYPE=Release -DKALVERA_QT=OFF \
-  -DKALVERA_BENCH=OFF "-DCMAKE_CROSSCOMPILING_EMULATOR=node;--no-experimental-fetch" >/dev/null
+emcmake cmake --preset web-tests "-DCMAKE_CROSSCOMPILING_EMULATOR=node;--no-experimental-fetch" \
+  >/dev/null
 cmake --build build-wasm-tests -j"${JOBS:-2}" --target game_tests scores_tests
 # Each binary whole, in one Node.js process: ctest would start one per test case.
 for tests in game/game_tests scores/scores_tests; do

@@ -11,8 +11,7 @@ set -eu
 source_dir=$(cd "$(dirname "$0")/.." && pwd)
 build_dir=${KALVERA_WINDOWS_BUILD:-$source_dir/build-windows}
 
-cmake -S "$source_dir" -B "$build_dir" \
-    -DCMAKE_TOOLCHAIN_FILE="$source_dir/cmake/mingw-w64.cmake" -DKALVERA_QT=OFF
+cmake -S "$source_dir" --preset windows -B "$build_dir"
 cmake --build "$build_dir" -j2
 
 # A Wine prefix of its own for the tests, in a temporary folder.

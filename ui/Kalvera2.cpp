@@ -3,31 +3,22 @@
 
 #include "Kalvera2.h"
 
+#include "widgets/LayoutControls.h"
 #include "widgets/RadioGroup.h"
 #include "widgets/SpinEdit.h"
 
 #include <QCheckBox>
-#include <QLabel>
 #include <QPushButton>
 
 namespace kalvera {
 
 namespace {
 
-// The layout's control of that name.
-const Control& Find(const char* name) {
-    for (const Control& c : setsControls)
-        if (std::string_view(c.Name) == name)
-            return c;
-    return setsControls[0];
-}
-
-template <typename T> T* Place(T* widget, const char* name) {
-    const Control& c = Find(name);
-    widget->setObjectName(QString::fromLatin1(c.Name));
-    widget->setGeometry(c.Left, c.Top, c.Width, c.Height);
-    return widget;
-}
+constexpr const Control& Button1Control = ControlNamed(setsControls, "Button1");
+constexpr const Control& MethodControl = ControlNamed(setsControls, "Method");
+constexpr const Control& GrowthControl = ControlNamed(setsControls, "Growth");
+constexpr const Control& nextlevelControl = ControlNamed(setsControls, "nextlevel");
+constexpr const Control& stbControl = ControlNamed(setsControls, "stb");
 
 QStringList Items(const auto& texts) {
     QStringList list;
@@ -40,23 +31,19 @@ QStringList Items(const auto& texts) {
 
 Tsets::Tsets(QWidget* parent) : FixedDialog(parent, setsDialog, false) {
     // Created in tab order, which makes it the focus chain.
-    Button1 = Place(new QPushButton("Ok", this), "Button1");
+    Button1 = Place(new QPushButton(ControlText(Button1Control), this), Button1Control);
     Button1->setDefault(true);
     connect(Button1, &QPushButton::clicked, this, &QDialog::accept);
-    Method = Place(new RadioGroup("Method", Items(MethodItems), this), "Method");
-    Growth = Place(new QCheckBox("Growth", this), "Growth");
-    lvls = Place(new SpinEdit(lvlsRange, this), "lvls");
-    nextlevel = Place(new QCheckBox("Next level", this), "nextlevel");
-    pieces = Place(new SpinEdit(piecesRange, this), "pieces");
-    stb = Place(new RadioGroup("Statusbar", Items(stbItems), this), "stb");
-    for (const Control& c : setsControls) {
-        if (c.Kind != ControlKind::Label)
-            continue;
-        auto* label = new QLabel(QString::fromLatin1(c.Text), this);
-        label->setObjectName(QString::fromLatin1(c.Name));
-        label->move(c.Left, c.Top);
-        label->adjustSize();
-    }
+    Method =
+        Place(new RadioGroup(ControlText(MethodControl), Items(MethodItems), this), MethodControl);
+    Growth = Place(new QCheckBox(ControlText(GrowthControl), this), GrowthControl);
+    lvls = Place(new SpinEdit(lvlsRange, this), ControlNamed(setsControls, "lvls"));
+    nextlevel = Place(new QCheckBox(ControlText(nextlevelControl), this), nextlevelControl);
+    pieces = Place(new SpinEdit(piecesRange, this), ControlNamed(setsControls, "pieces"));
+    stb = Place(new RadioGroup(ControlText(stbControl), Items(stbItems), this), stbControl);
+    for (const Control& c : setsControls)
+        if (c.Kind == ControlKind::Label)
+            PlaceLabel(this, c);
     Load(SetsState());
 }
 

@@ -3,6 +3,8 @@
 
 #include "Kalvera3.h"
 
+#include "widgets/LayoutControls.h"
+
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -10,42 +12,27 @@
 namespace kalvera {
 namespace {
 
-// Names come from players: labels never read their text as markup.
-QLabel* PlainLabel(QWidget* parent, const char* name, const QString& text, QPoint at) {
-    auto* label = new QLabel(parent);
-    label->setObjectName(QString::fromLatin1(name));
-    label->setTextFormat(Qt::PlainText);
-    label->setText(text);
-    label->move(at);
-    label->adjustSize();
-    return label;
-}
+constexpr const Control& txtControl = ControlNamed(sethsControls, "txt");
 
-QPushButton* Button(QWidget* parent, const char* name, const char* text, QRect at) {
-    auto* button = new QPushButton(QString::fromLatin1(text), parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setGeometry(at);
-    return button;
+QPushButton* Button(QWidget* parent, const Control& control) {
+    return Place(new QPushButton(ControlText(control), parent), control);
 }
 
 } // namespace
 
 Tseths::Tseths(QWidget* parent) : FixedDialog(parent, sethsDialog, true) {
-    PlainLabel(this, "Label1", QStringLiteral("You set a new high score, enter your name:"),
-               {8, 8});
-    sl = PlainLabel(this, "sl", QString(), {8, 24});
-    // Wide enough for any score without resizing when its text changes.
-    sl->resize(257, sl->fontMetrics().height());
+    PlaceLabel(this, ControlNamed(sethsControls, "Label1"));
+    sl = PlaceLabel(this, ControlNamed(sethsControls, "sl"));
+    // Wide enough for any score without resizing when its text changes: the name box's width.
+    sl->resize(txtControl.Width, sl->fontMetrics().height());
 
-    txt = new QLineEdit(this);
-    txt->setObjectName(QStringLiteral("txt"));
-    txt->setGeometry(8, 40, 257, 21);
+    txt = Place(new QLineEdit(this), txtControl);
 
-    QPushButton* ok = Button(this, "Button1", "Ok", {160, 64, 49, 25});
+    QPushButton* ok = Button(this, ControlNamed(sethsControls, "Button1"));
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     // Esc and the close box reject the dialog as this button does.
-    connect(Button(this, "Button2", "Cancel", {216, 64, 49, 25}), &QPushButton::clicked, this,
+    connect(Button(this, ControlNamed(sethsControls, "Button2")), &QPushButton::clicked, this,
             &QDialog::reject);
 }
 

@@ -3,6 +3,8 @@
 
 #include "Kalvera4.h"
 
+#include "widgets/LayoutControls.h"
+
 #include <QHeaderView>
 #include <QPushButton>
 #include <QTreeWidget>
@@ -23,9 +25,7 @@ QString NameText(const std::string& bytes) {
 } // namespace
 
 Tviewhs::Tviewhs(QWidget* parent) : FixedDialog(parent, viewhsDialog, false) {
-    lv = new QTreeWidget(this);
-    lv->setObjectName(QStringLiteral("lv"));
-    lv->setGeometry(8, 16, 513, 201);
+    lv = Place(new QTreeWidget(this), ControlNamed(viewhsControls, "lv"));
     // A flat report: no tree lines, no sorting, no editing, columns as wide as set.
     lv->setRootIsDecorated(false);
     lv->setItemsExpandable(false);
@@ -42,9 +42,8 @@ Tviewhs::Tviewhs(QWidget* parent) : FixedDialog(parent, viewhsDialog, false) {
         lv->setColumnWidth(i, column.Width);
     }
 
-    auto* ok = new QPushButton(QStringLiteral("Ok"), this);
-    ok->setObjectName(QStringLiteral("Button1"));
-    ok->setGeometry(448, 224, 75, 25);
+    constexpr const Control& Button1 = ControlNamed(viewhsControls, "Button1");
+    auto* ok = Place(new QPushButton(ControlText(Button1), this), Button1);
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
 }

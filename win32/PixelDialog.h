@@ -14,14 +14,6 @@
 
 namespace kalvera {
 
-// The index of the control named `name` in a layout's controls.
-constexpr std::size_t ControlIndex(std::span<const Control> controls, std::string_view name) {
-    std::size_t i = 0;
-    while (i < controls.size() && controls[i].Name != name)
-        ++i;
-    return i;
-}
-
 // A modal dialog laid out in pixels from one of the core's layouts. It runs on the system's
 // dialog manager (an in-memory template with no controls of its own, for the default and
 // cancel buttons, Tab and the arrows in radio groups) and makes its controls itself in

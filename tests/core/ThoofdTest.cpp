@@ -172,5 +172,31 @@ TEST(ThoofdTimer, RunsOnlyWhileATickCouldAct) {
     }
 }
 
+// A timer event already queued when the window lost the activation comes after it, carrying the
+// front end's reading at delivery: inactive. It must not move the piece, however many there are.
+TEST(ThoofdTimer, AQueuedTickAfterTheActivationWasLostLeavesTheGame) {
+    CoreRig rig;
+    rig.Start();
+    for (int32_t i = 0; i < FallDelay[0] / 2; ++i)
+        rig.Core.Timer1Timer(true);
+    rig.Front.Take();
+    const GameState before = rig.Core.State();
+    const ViewCells view = rig.Core.View();
+
+    rig.Core.ActivationChanged(false);
+    EXPECT_EQ(rig.Front.Take(), Calls{"timer off"});
+    // More than a fall's worth: a core that ticked anyway would drop the piece a row.
+    for (int32_t i = 0; i <= FallDelay[0]; ++i)
+        rig.Core.Timer1Timer(false);
+
+    EXPECT_EQ(rig.Front.Take(), Calls{});
+    const GameState& after = rig.Core.State();
+    EXPECT_EQ(after.FallTicks, before.FallTicks);
+    EXPECT_EQ(after.PieceY, before.PieceY);
+    EXPECT_EQ(after.PieceCount, before.PieceCount);
+    EXPECT_EQ(rig.Core.View(), view);
+    EXPECT_FALSE(rig.Core.TimerWanted());
+}
+
 } // namespace
 } // namespace kalvera::test
