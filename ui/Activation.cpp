@@ -14,9 +14,10 @@ namespace kalvera {
 namespace {
 
 // The focus returns once the compositor has seen the closed dialog go, and a frame takes
-// one refresh of the screen: both come long before these limits unless the window is hidden.
-constexpr int FocusReturnLimit = 500; // ms
-constexpr int FrameLimit = 500;       // ms
+// one refresh of the screen: both come long before these limits unless the window is hidden
+// or the machine is very busy; the waits end as soon as they come.
+constexpr int FocusReturnLimit = 2000; // ms
+constexpr int FrameLimit = 2000;       // ms
 
 // Ends a local event loop when its window is given the next frame.
 class FrameWatch final : public QObject {
@@ -48,13 +49,29 @@ void SettleActivation(QWidget& window) {
     QTimer limit;
     limit.setSingleShot(true);
     QObject::connect(&limit, &QTimer::timeout, &loop, &QEventLoop::quit);
-    if (!window.isActiveWindow()) {
-        QObject::connect(qApp, &QGuiApplication::focusWindowChanged, &loop, [&] {
-            if (window.isActiveWindow())
+    // Qt asks for the activation when the focus object moves back into `window`, which can come
+    // a while after the window itself is active again; a frame requested before that would
+    // come back before the request and prove nothing.
+    const auto focusBack = [&window, handle] {
+        if (!window.isActiveWindow())
+            return false;
+        QObject* focus = QGuiApplication::focusObject();
+        const auto* widget = qobject_cast<QWidget*>(focus);
+        return focus == handle || (widget && widget->window() == &window);
+    };
+    if (!focusBack()) {
+        const auto check = [&] {
+            if (focusBack())
                 loop.quit();
-        });
+        };
+        const QMetaObject::Connection windowChange =
+            QObject::connect(qApp, &QGuiApplication::focusWindowChanged, &loop, check);
+        const QMetaObject::Connection objectChange =
+            QObject::connect(qApp, &QGuiApplication::focusObjectChanged, &loop, check);
         limit.start(FocusReturnLimit);
         loop.exec(QEventLoop::ExcludeUserInputEvents);
+        QObject::disconnect(windowChange);
+        QObject::disconnect(objectChange);
     }
     // Qt has asked for its token by now. A frame committed after that request comes back only
     // once the compositor has handled it, and the token, sent back before, is then in and used.
