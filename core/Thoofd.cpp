@@ -4,7 +4,7 @@
 #include "Thoofd.h"
 
 #include "SpinEdit.h"
-#include "game/FormKeyDown.h"
+#include "game/KeyTable.h"
 #include "game/StatusText.h"
 
 namespace kalvera {
@@ -27,7 +27,7 @@ void Thoofd::FormPaint() {
 void Thoofd::FormKeyDown(int32_t key) {
     if (open != Dialog::None)
         return;
-    switch (kalvera::FormKeyDown(game, key)) {
+    switch (RunKeyTable(game, key)) {
     case WindowAction::OpenMenu:
         front.OpenMenu(MenuPlace::ClientOrigin);
         break;

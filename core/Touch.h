@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "game/FormKeyDown.h"
+#include "game/KeyTable.h"
 
 #include <array>
 #include <cstdint>

@@ -5,8 +5,8 @@
 
 #include "Kalvera1.h"
 #include "Kalvera2.h"
-#include "Kalvera3.h"
-#include "Kalvera4.h"
+#include "SethsDialog.h"
+#include "ViewhsDialog.h"
 
 #include <QEvent>
 
@@ -24,8 +24,8 @@ void GameDialogs::Make() {
         return;
     hoofd.removeEventFilter(this);
     sets = std::make_unique<Tsets>(&hoofd);
-    seths = std::make_unique<Tseths>(&hoofd);
-    viewhs = std::make_unique<Tviewhs>(&hoofd);
+    seths = std::make_unique<SethsDialog>(&hoofd);
+    viewhs = std::make_unique<ViewhsDialog>(&hoofd);
     hoofd.AttachDialogs(sets.get(), seths.get(), viewhs.get());
 }
 

@@ -11,8 +11,8 @@ namespace kalvera {
 
 class HoofdWindow;
 class Tsets;
-class Tseths;
-class Tviewhs;
+class SethsDialog;
+class ViewhsDialog;
 
 // The settings dialog and the two high-score dialogs of the main window. They live, hidden,
 // until the end, and nothing of them shows before the player asks for one, so the first frame
@@ -34,8 +34,8 @@ protected:
 private:
     HoofdWindow& hoofd;
     std::unique_ptr<Tsets> sets;
-    std::unique_ptr<Tseths> seths;
-    std::unique_ptr<Tviewhs> viewhs;
+    std::unique_ptr<SethsDialog> seths;
+    std::unique_ptr<ViewhsDialog> viewhs;
 };
 
 } // namespace kalvera

@@ -5,12 +5,12 @@
 
 #include "Activation.h"
 #include "Kalvera2.h"
-#include "Kalvera3.h"
-#include "Kalvera4.h"
 #include "PaintView.h"
+#include "SethsDialog.h"
+#include "ViewhsDialog.h"
 #include "WindowStyle.h"
 #include "core/WindowLayout.h"
-#include "game/FormKeyDown.h"
+#include "game/KeyTable.h"
 #include "game/StatusText.h"
 #include "scores/HighScoreStore.h"
 #include "widgets/FixedDialog.h"
@@ -99,7 +99,7 @@ HoofdWindow::HoofdWindow(std::unique_ptr<HighScoreStore> store)
 
 HoofdWindow::~HoofdWindow() = default;
 
-void HoofdWindow::AttachDialogs(Tsets* settings, Tseths* newHighScore, Tviewhs* viewer) {
+void HoofdWindow::AttachDialogs(Tsets* settings, SethsDialog* newHighScore, ViewhsDialog* viewer) {
     sets = settings;
     seths = newHighScore;
     viewhs = viewer;

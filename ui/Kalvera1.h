@@ -20,8 +20,8 @@ namespace kalvera {
 
 class HighScoreStore;
 class Tsets;
-class Tseths;
-class Tviewhs;
+class SethsDialog;
+class ViewhsDialog;
 
 // The main window in Qt: the core's front end. It maps Qt's keys, clicks, activation and timer
 // to the core's calls and carries out what the core asks: painting tiles, the status panel, the
@@ -35,7 +35,7 @@ public:
     ~HoofdWindow() override;
 
     // The dialogs are created after the main window; they are shown from here.
-    void AttachDialogs(Tsets* settings, Tseths* newHighScore, Tviewhs* viewer);
+    void AttachDialogs(Tsets* settings, SethsDialog* newHighScore, ViewhsDialog* viewer);
 
     Thoofd& Core() { return hoofd; }
     Game& game() { return hoofd.Game(); }
@@ -82,8 +82,8 @@ private:
     QTimer Timer1;
 
     Tsets* sets = nullptr;
-    Tseths* seths = nullptr;
-    Tviewhs* viewhs = nullptr;
+    SethsDialog* seths = nullptr;
+    ViewhsDialog* viewhs = nullptr;
 };
 
 // Maps a Qt key to the key code the game's key table uses; 0 for keys without an action.

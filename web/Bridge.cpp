@@ -4,10 +4,10 @@
 // The functions the page's script calls: the window's events into the core, and the few
 // values of the core the page reads (the layouts, the settings, the spin edits' rule).
 
+#include "Hoofd.h"
 #include "Json.h"
 #include "LayoutJson.h"
 #include "LocalStorage.h"
-#include "MainWindow.h"
 #include "WebFrontend.h"
 #include "core/SpinEdit.h"
 #include "core/Thoofd.h"
@@ -56,7 +56,7 @@ const SettingRange& RangeOf(const char* spinEdit) {
 
 } // namespace
 
-kalvera::Thoofd& kalvera::MainWindow() {
+kalvera::Thoofd& kalvera::Hoofd() {
     return program->hoofd;
 }
 

@@ -8,7 +8,7 @@
 #include "core/PopupMenu.h"
 #include "core/Touch.h"
 #include "core/WindowLayout.h"
-#include "game/FormKeyDown.h"
+#include "game/KeyTable.h"
 #include "game/StatusText.h"
 
 #include <string_view>

@@ -5,9 +5,9 @@
 
 #include "AnsiText.h"
 #include "Dpi.h"
-#include "NameDialog.h"
-#include "ScoresDialog.h"
+#include "SethsDialog.h"
 #include "SettingsDialog.h"
+#include "ViewhsDialog.h"
 #include "core/WindowLayout.h"
 #include "game/StatusText.h"
 
@@ -247,13 +247,13 @@ void MainWindow::ShowSettings() {
 }
 
 void MainWindow::AskName(int32_t score, const std::string& name) {
-    NameDialog seths(score, name);
+    SethsDialog seths(score, name);
     const bool ok = seths.Run(Window, Scale) == IDOK;
     hoofd.NameEntered(ok, seths.Name());
 }
 
 void MainWindow::ShowHighScores(const HighScoreRows& rows, int32_t selected) {
-    ScoresDialog viewhs(rows, selected);
+    ViewhsDialog viewhs(rows, selected);
     viewhs.Run(Window, Scale);
     hoofd.HighScoresClosed();
 }

@@ -7,7 +7,7 @@
 // game never ends: every piece falls through the board, locks and is followed by the next.
 
 #include "game/Board.h"
-#include "web/MainWindow.h"
+#include "web/Hoofd.h"
 
 #include <emscripten/emscripten.h>
 
@@ -19,7 +19,7 @@ int32_t lastPiece = -1;
 
 extern "C" EMSCRIPTEN_KEEPALIVE void kalvera_bench_keep_playing() {
     using namespace kalvera;
-    GameState& state = MainWindow().Game().State;
+    GameState& state = Hoofd().Game().State;
     state.Level = MaxLevel;
     if (state.PieceCount == lastPiece)
         return;

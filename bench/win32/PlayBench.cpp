@@ -8,7 +8,7 @@
 #include "core/Thoofd.h"
 #include "core/WindowLayout.h"
 #include "game/ClockRandom.h"
-#include "game/FormKeyDown.h"
+#include "game/KeyTable.h"
 #include "scores/RegistryStore.h"
 #include "win32/TickPump.h"
 #include "win32/TileSheet.h"

@@ -8,7 +8,7 @@
 #include "Measure.h"
 #include "ProbeApplication.h"
 #include "RealWindows.h"
-#include "game/FormKeyDown.h"
+#include "game/KeyTable.h"
 
 #include <QDialog>
 #include <QEventLoop>

@@ -7,7 +7,7 @@
 // test scripts it: at once from inside the call (as a modal dialog does) or later.
 
 #include "core/Thoofd.h"
-#include "game/FormKeyDown.h"
+#include "game/KeyTable.h"
 #include "game/TestSupport.h"
 #include "scores/FakeStore.h"
 

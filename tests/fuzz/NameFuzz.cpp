@@ -9,8 +9,8 @@
 #include "tests/scores/Entries.h"
 #include "tests/scores/FakeStore.h"
 #include "ui/Kalvera1.h"
-#include "ui/Kalvera3.h"
-#include "ui/Kalvera4.h"
+#include "ui/SethsDialog.h"
+#include "ui/ViewhsDialog.h"
 
 #include <QApplication>
 #include <QImage>
@@ -31,8 +31,8 @@ namespace kalvera {
 namespace {
 
 QApplication* App = nullptr;
-Tseths* Seths = nullptr;
-Tviewhs* Viewhs = nullptr;
+SethsDialog* Seths = nullptr;
+ViewhsDialog* Viewhs = nullptr;
 
 // Paints the dialog as the screen would show it, into one image kept for all runs.
 void Paint(QDialog& dialog) {
@@ -133,8 +133,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     static char name[] = "fuzz-names";
     static char* argv[] = {name, nullptr};
     App = new QApplication(argc, argv);
-    Seths = new Tseths;
-    Viewhs = new Tviewhs;
+    Seths = new SethsDialog;
+    Viewhs = new ViewhsDialog;
     return 0;
 }
 

@@ -5,7 +5,7 @@
 
 #include "Headless.h"
 
-#include "game/FormKeyDown.h"
+#include "game/KeyTable.h"
 
 #include <array>
 #include <cstdint>

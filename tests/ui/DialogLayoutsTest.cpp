@@ -3,8 +3,8 @@
 
 #include "core/DialogLayouts.h"
 #include "ui/Kalvera2.h"
-#include "ui/Kalvera3.h"
-#include "ui/Kalvera4.h"
+#include "ui/SethsDialog.h"
+#include "ui/ViewhsDialog.h"
 #include "widgets/RadioGroup.h"
 #include "widgets/SpinEdit.h"
 
@@ -82,8 +82,8 @@ struct Dialog {
 TEST(DialogLayouts, QtDialogsAreBuiltAsTheLayoutsSay) {
     const Dialog dialogs[] = {
         {setsDialog, setsControls, [] { return std::make_unique<Tsets>(); }},
-        {sethsDialog, sethsControls, [] { return std::make_unique<Tseths>(); }},
-        {viewhsDialog, viewhsControls, [] { return std::make_unique<Tviewhs>(); }},
+        {sethsDialog, sethsControls, [] { return std::make_unique<SethsDialog>(); }},
+        {viewhsDialog, viewhsControls, [] { return std::make_unique<ViewhsDialog>(); }},
     };
     for (const Dialog& d : dialogs) {
         SCOPED_TRACE(d.layout.Name);

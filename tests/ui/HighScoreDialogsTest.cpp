@@ -5,8 +5,8 @@
 #include "tests/scores/FakeStore.h"
 #include "tests/scores/ModalScript.h"
 #include "ui/Kalvera1.h"
-#include "ui/Kalvera3.h"
-#include "ui/Kalvera4.h"
+#include "ui/SethsDialog.h"
+#include "ui/ViewhsDialog.h"
 #include "widgets/DialogFont.h"
 
 #include <QHeaderView>
@@ -104,8 +104,8 @@ protected:
     test::FakeStore& store = *owned;
     HoofdWindow hoofd{std::move(owned)};
     const HighScoreTable& table = hoofd.Core().HighScores();
-    Tseths seths{&hoofd};
-    Tviewhs viewhs{&hoofd};
+    SethsDialog seths{&hoofd};
+    ViewhsDialog viewhs{&hoofd};
 };
 
 struct GameEnd {
@@ -362,7 +362,7 @@ TEST_F(HighScoreDialogs, ShowInTheMiddleOfTheScreen) {
     QWidget mainWindow;
     mainWindow.setGeometry(10, 10, 220, 300);
     mainWindow.show();
-    Tseths owned(&mainWindow);
+    SethsDialog owned(&mainWindow);
     for (QDialog* dialog : std::initializer_list<QDialog*>{&owned, &viewhs}) {
         QPoint centre;
         QPoint screenCentre;

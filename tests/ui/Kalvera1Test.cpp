@@ -4,7 +4,7 @@
 #include "ui/Kalvera1.h"
 #include "WidgetInput.h"
 #include "core/NoStore.h"
-#include "game/FormKeyDown.h"
+#include "game/KeyTable.h"
 #include "game/StatusText.h"
 #include "game/ViewCells.h"
 #include "ui/Kalvera2.h"
@@ -168,7 +168,6 @@ TEST_F(MainWindow, IsAFixedFrameWithACloseBoxThatCannotBeMaximised) {
     EXPECT_EQ(flags & Qt::WindowType_Mask, Qt::Window) << "kept on the taskbar";
     EXPECT_EQ(hoofd.minimumSize(), hoofd.maximumSize());
 }
-
 
 // Every 20 x 20 cell of the window must be the sheet's tile for what the rules composed.
 void ExpectViewPainted(HoofdWindow& hoofd) {

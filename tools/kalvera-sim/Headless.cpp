@@ -3,7 +3,7 @@
 
 #include "Headless.h"
 
-#include "game/FormKeyDown.h"
+#include "game/KeyTable.h"
 #include "game/StatusText.h"
 
 namespace kalvera {

@@ -7,7 +7,7 @@
 
 namespace kalvera {
 
-// The page's one main window, made when the page starts the game.
-Thoofd& MainWindow();
+// The page's one main window, `hoofd`, made when the page starts the game.
+Thoofd& Hoofd();
 
 } // namespace kalvera

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Ulmstead
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "Kalvera4.h"
+#include "ViewhsDialog.h"
 
 #include "widgets/LayoutControls.h"
 
@@ -24,7 +24,7 @@ QString NameText(const std::string& bytes) {
 
 } // namespace
 
-Tviewhs::Tviewhs(QWidget* parent) : FixedDialog(parent, viewhsDialog, false) {
+ViewhsDialog::ViewhsDialog(QWidget* parent) : FixedDialog(parent, viewhsDialog, false) {
     lv = Place(new QTreeWidget(this), ControlNamed(viewhsControls, "lv"));
     // A flat report: no tree lines, no sorting, no editing, columns as wide as set.
     lv->setRootIsDecorated(false);
@@ -48,7 +48,7 @@ Tviewhs::Tviewhs(QWidget* parent) : FixedDialog(parent, viewhsDialog, false) {
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
 }
 
-void Tviewhs::ShowHighScores(const HighScoreRows& rows, int32_t selected) {
+void ViewhsDialog::ShowHighScores(const HighScoreRows& rows, int32_t selected) {
     lv->clear();
     for (const HighScoreRow& row : rows) {
         QStringList texts;

@@ -3,7 +3,7 @@
 
 #include "TestSupport.h"
 
-#include "game/FormKeyDown.h"
+#include "game/KeyTable.h"
 
 namespace kalvera {
 namespace {
@@ -51,17 +51,17 @@ const KeyCase KeyCases[] = {
     {112, WindowAction::None, "X5 Y1 R0 view0 score0 pieces1 ticks20 draws167"}, // F1
 };
 
-TEST(FormKeyDown, EachKeyRunsItsCommand) {
+TEST(KeyTable, EachKeyRunsItsCommand) {
     for (const KeyCase& c : KeyCases) {
         SCOPED_TRACE(testing::Message() << "key " << c.Key);
         Rig rig;
         Prepare(rig);
-        EXPECT_EQ(FormKeyDown(rig.Play, c.Key), c.Action);
+        EXPECT_EQ(RunKeyTable(rig.Play, c.Key), c.Action);
         EXPECT_EQ(Summary(rig), c.After);
     }
 }
 
-TEST(FormKeyDown, APausedGameHearsOnlyEnterAndF2) {
+TEST(KeyTable, APausedGameHearsOnlyEnterAndF2) {
     constexpr int32_t Ignored[] = {KeyShift, KeyCtrl,  KeyEsc,  KeySpace, KeyLeft,
                                    KeyUp,    KeyRight, KeyDown, KeyF3,    65};
     for (const int32_t key : Ignored) {
@@ -69,30 +69,30 @@ TEST(FormKeyDown, APausedGameHearsOnlyEnterAndF2) {
         Rig rig;
         Prepare(rig);
         rig.State.PieceX = 2; // where Left would turn the view in play
-        FormKeyDown(rig.Play, KeyEnter);
+        RunKeyTable(rig.Play, KeyEnter);
         const std::string before = Summary(rig);
         const std::vector<uint8_t> board = rig.State.Board.Bytes();
-        FormKeyDown(rig.Play, key);
+        RunKeyTable(rig.Play, key);
         EXPECT_EQ(Summary(rig), before);
         EXPECT_EQ(rig.State.Board.Bytes(), board);
     }
 
     Rig rig;
     Prepare(rig);
-    FormKeyDown(rig.Play, KeyEnter);
-    FormKeyDown(rig.Play, KeyEnter);
+    RunKeyTable(rig.Play, KeyEnter);
+    RunKeyTable(rig.Play, KeyEnter);
     EXPECT_EQ(Summary(rig), "X5 Y1 R0 view0 score0 pieces1 ticks20 draws167");
-    FormKeyDown(rig.Play, KeyEnter);
-    FormKeyDown(rig.Play, KeyF2);
+    RunKeyTable(rig.Play, KeyEnter);
+    RunKeyTable(rig.Play, KeyF2);
     EXPECT_EQ(Summary(rig), "X5 Y1 R0 view0 score0 pieces1 ticks0 draws334");
 }
 
-TEST(FormKeyDown, EnterPausesInAnyState) {
+TEST(KeyTable, EnterPausesInAnyState) {
     Rig rig;
-    FormKeyDown(rig.Play, KeyEnter);
+    RunKeyTable(rig.Play, KeyEnter);
     EXPECT_TRUE(rig.State.Paused);
     EXPECT_FALSE(rig.State.Running);
-    FormKeyDown(rig.Play, KeyEnter);
+    RunKeyTable(rig.Play, KeyEnter);
     EXPECT_FALSE(rig.State.Paused);
 }
 

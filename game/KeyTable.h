@@ -29,6 +29,6 @@ enum class WindowAction { None, OpenMenu, ShowSettings };
 
 // Runs the game command of one key press. Only the key code counts, never the modifiers.
 // The caller then repaints and refreshes the status, whatever the key was.
-WindowAction FormKeyDown(Game& game, int32_t key);
+WindowAction RunKeyTable(Game& game, int32_t key);
 
 } // namespace kalvera

@@ -12,11 +12,11 @@ namespace kalvera {
 
 // "View High Scores": the table of ten as a report-style list, one row per entry. It closes
 // with Ok, Enter or the close box.
-class Tviewhs final : public FixedDialog {
+class ViewhsDialog final : public FixedDialog {
     Q_OBJECT
 
 public:
-    explicit Tviewhs(QWidget* parent = nullptr);
+    explicit ViewhsDialog(QWidget* parent = nullptr);
 
     // Lists the rows, selects row `selected` (none for -1) and scrolls it into view, and shows
     // the dialog modally.

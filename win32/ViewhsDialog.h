@@ -9,9 +9,9 @@
 namespace kalvera {
 
 // "View High Scores": the ten rows in a report-style list view.
-class ScoresDialog final : public PixelDialog {
+class ViewhsDialog final : public PixelDialog {
 public:
-    ScoresDialog(const HighScoreRows& rows, int32_t selected);
+    ViewhsDialog(const HighScoreRows& rows, int32_t selected);
 
 private:
     void Load() override;

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Ulmstead
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "NameDialog.h"
+#include "SethsDialog.h"
 
 #include "AnsiText.h"
 
@@ -13,16 +13,16 @@ constexpr std::size_t slIndex = ControlIndex(sethsControls, "sl");
 static_assert(slIndex < sethsControls.size());
 } // namespace
 
-NameDialog::NameDialog(int32_t score, const std::string& name)
+SethsDialog::SethsDialog(int32_t score, const std::string& name)
     : PixelDialog(sethsDialog, sethsControls), Score(score), Typed(name) {}
 
-void NameDialog::Load() {
+void SethsDialog::Load() {
     SetText(slIndex, std::to_wstring(Score));
     SendMessageW(Item(txtIndex), EM_LIMITTEXT, txtMaxLength, 0);
     SetText(txtIndex, FromAnsi(Typed));
 }
 
-void NameDialog::Closing(INT_PTR) {
+void SethsDialog::Closing(INT_PTR) {
     Typed = ToAnsi(Text(txtIndex), txtMaxLength);
 }
 

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Ulmstead
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "Kalvera3.h"
+#include "SethsDialog.h"
 
 #include "widgets/LayoutControls.h"
 
@@ -20,7 +20,7 @@ QPushButton* Button(QWidget* parent, const Control& control) {
 
 } // namespace
 
-Tseths::Tseths(QWidget* parent) : FixedDialog(parent, sethsDialog, true) {
+SethsDialog::SethsDialog(QWidget* parent) : FixedDialog(parent, sethsDialog, true) {
     PlaceLabel(this, ControlNamed(sethsControls, "Label1"));
     sl = PlaceLabel(this, ControlNamed(sethsControls, "sl"));
     // Wide enough for any score without resizing when its text changes: the name box's width.
@@ -36,7 +36,7 @@ Tseths::Tseths(QWidget* parent) : FixedDialog(parent, sethsDialog, true) {
             &QDialog::reject);
 }
 
-bool Tseths::Ask(int32_t score, QString& name) {
+bool SethsDialog::Ask(int32_t score, QString& name) {
     sl->setText(QString::number(score));
     txt->setText(name);
     const bool ok = exec() == QDialog::Accepted;
@@ -44,7 +44,7 @@ bool Tseths::Ask(int32_t score, QString& name) {
     return ok;
 }
 
-void Tseths::showEvent(QShowEvent* event) {
+void SethsDialog::showEvent(QShowEvent* event) {
     FixedDialog::showEvent(event);
     // The last name stays; selected, so typing a new one replaces it.
     txt->setFocus();

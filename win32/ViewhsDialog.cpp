@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Ulmstead
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ScoresDialog.h"
+#include "ViewhsDialog.h"
 
 #include "AnsiText.h"
 
@@ -15,10 +15,10 @@ constexpr std::size_t NameColumn = 1;
 static_assert(lvIndex < viewhsControls.size());
 } // namespace
 
-ScoresDialog::ScoresDialog(const HighScoreRows& rows, int32_t selected)
+ViewhsDialog::ViewhsDialog(const HighScoreRows& rows, int32_t selected)
     : PixelDialog(viewhsDialog, viewhsControls), Rows(rows), Selected(selected) {}
 
-void ScoresDialog::Load() {
+void ViewhsDialog::Load() {
     HWND lv = Item(lvIndex);
     for (std::size_t i = 0; i < HighScoreColumns.size(); ++i) {
         const HighScoreColumn& column = HighScoreColumns[i];

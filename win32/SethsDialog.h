@@ -11,9 +11,9 @@ namespace kalvera {
 
 // "New high score!": the score above an edit box for the name. The name comes and goes as
 // the bytes the table stores.
-class NameDialog final : public PixelDialog {
+class SethsDialog final : public PixelDialog {
 public:
-    NameDialog(int32_t score, const std::string& name);
+    SethsDialog(int32_t score, const std::string& name);
     // What the edit box held when the dialog closed.
     const std::string& Name() const { return Typed; }
 

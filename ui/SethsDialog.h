@@ -11,11 +11,11 @@ class QLineEdit;
 namespace kalvera {
 
 // "New high score!": asks a player with a qualifying score for a name.
-class Tseths final : public FixedDialog {
+class SethsDialog final : public FixedDialog {
     Q_OBJECT
 
 public:
-    explicit Tseths(QWidget* parent = nullptr);
+    explicit SethsDialog(QWidget* parent = nullptr);
 
     // Shows the dialog modally with `score` and the edit box holding `name`; returns whether
     // it closed with Ok, and leaves in `name` what the edit box held, whatever the button.

@@ -1,11 +1,11 @@
 // SPDX-FileCopyrightText: 2026 Ulmstead
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "FormKeyDown.h"
+#include "KeyTable.h"
 
 namespace kalvera {
 
-WindowAction FormKeyDown(Game& game, int32_t key) {
+WindowAction RunKeyTable(Game& game, int32_t key) {
     switch (key) {
     case KeyEnter:
         game.TogglePause();
