@@ -20,10 +20,6 @@ ViewCells Thoofd::View() const {
     return ComposeView(game.State);
 }
 
-void Thoofd::FormPaint() {
-    PaintView();
-}
-
 void Thoofd::FormKeyDown(int32_t key) {
     if (open != Dialog::None)
         return;
@@ -50,13 +46,30 @@ void Thoofd::FormContextMenu() {
         front.OpenMenu(MenuPlace::Pointer);
 }
 
-void Thoofd::Timer1Timer(bool active) {
+int32_t Thoofd::Timer1Timer(int64_t now, bool active) {
     this->active = active;
+    int32_t ran = 0;
     if (active && open == Dialog::None) {
-        game.Tick();
-        HandOver();
+        const uint32_t run = timerStarts;
+        for (int32_t due = TicksDue(now); due > 0; --due) {
+            game.Tick();
+            ++ran;
+            HandOver();
+            UpdateTimer();
+            if (!timerOn || timerStarts != run)
+                break;
+        }
     }
     UpdateTimer();
+    return ran;
+}
+
+int32_t Thoofd::TicksDue(int64_t now) {
+    if (!clockStarted) {
+        clock.Start(now - TickPeriod);
+        clockStarted = true;
+    }
+    return clock.Due(now);
 }
 
 void Thoofd::ActivationChanged(bool active) {
@@ -114,6 +127,7 @@ void Thoofd::Viewhighscores1Click() {
 void Thoofd::Exit1Click() {
     front.SetTimer(false);
     timerOn = false;
+    clockStarted = false;
     front.CloseWindow();
 }
 
@@ -206,6 +220,10 @@ void Thoofd::UpdateTimer() {
     const bool wanted = TimerWanted();
     if (wanted != timerOn) {
         timerOn = wanted;
+        // Either way the clock starts afresh with the timer's next first event.
+        clockStarted = false;
+        if (wanted)
+            ++timerStarts;
         front.SetTimer(wanted);
     }
 }

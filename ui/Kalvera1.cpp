@@ -89,7 +89,11 @@ HoofdWindow::HoofdWindow(std::unique_ptr<HighScoreStore> store)
     Timer1.setObjectName("Timer1");
     Timer1.setInterval(TimerInterval);
     Timer1.setTimerType(Qt::PreciseTimer);
-    connect(&Timer1, &QTimer::timeout, this, [this] { hoofd.Timer1Timer(IsActiveForTicks()); });
+    clock.start();
+    connect(&Timer1, &QTimer::timeout, this, [this] {
+        hoofd.Timer1Timer(clock.nsecsElapsed() / (1'000'000'000 / ClockFrequency),
+                          IsActiveForTicks());
+    });
     connect(qApp, &QApplication::applicationStateChanged, this, &HoofdWindow::ActivationChanged);
 
     im = QPixmap(":/tiles.png");

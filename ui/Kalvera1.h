@@ -7,6 +7,7 @@
 #include "core/Thoofd.h"
 #include "game/ClockRandom.h"
 
+#include <QElapsedTimer>
 #include <QPixmap>
 #include <QTimer>
 #include <QWidget>
@@ -80,6 +81,7 @@ private:
     QMenu* PopupMenu1 = nullptr;
     QPoint pointer; // of the last right click
     QTimer Timer1;
+    QElapsedTimer clock; // the readings Timer1's events carry
 
     Tsets* sets = nullptr;
     SethsDialog* seths = nullptr;

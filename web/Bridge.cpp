@@ -11,7 +11,6 @@
 #include "WebFrontend.h"
 #include "core/SpinEdit.h"
 #include "core/Thoofd.h"
-#include "core/TickClock.h"
 #include "core/Touch.h"
 #include "core/WindowLayout.h"
 #include "game/ClockRandom.h"
@@ -36,8 +35,6 @@ struct Program {
     KeyValueStore Store{Storage};
     WebFrontend Front;
     Thoofd hoofd{Random, Store, Front};
-    // The page's clock, performance.now(), in microseconds.
-    TickClock Clock{1'000'000, TimerInterval};
     // The finger on the view, if one is.
     std::optional<TouchStroke> Stroke;
 };
@@ -69,17 +66,14 @@ EMSCRIPTEN_KEEPALIVE const char* kalvera_layout() {
 EMSCRIPTEN_KEEPALIVE void kalvera_start() {
     program = std::make_unique<Program>();
     program->hoofd.FormCreate();
-    program->hoofd.FormPaint();
+    // The first view; from here the page keeps the last view it was given and redraws it.
+    program->Front.PaintView(program->hoofd.View());
     WatchStorage();
 }
 
 // Another tab of the game changed the stored table.
 EMSCRIPTEN_KEEPALIVE void kalvera_store_changed() {
     program->hoofd.StoreChanged();
-}
-
-EMSCRIPTEN_KEEPALIVE void kalvera_form_paint() {
-    program->hoofd.FormPaint();
 }
 
 EMSCRIPTEN_KEEPALIVE void kalvera_key_down(int key) {
@@ -112,18 +106,11 @@ EMSCRIPTEN_KEEPALIVE void kalvera_context_menu() {
     program->hoofd.FormContextMenu();
 }
 
-EMSCRIPTEN_KEEPALIVE void kalvera_timer(int active) {
-    program->hoofd.Timer1Timer(active != 0);
-}
-
-// The timer starts at `now` (ms, the page's monotonic clock).
-EMSCRIPTEN_KEEPALIVE void kalvera_timer_start(double now) {
-    program->Clock.Start(static_cast<int64_t>(now * 1000));
-}
-
-// The ticks due at `now` since the last call, a stall's backlog capped.
-EMSCRIPTEN_KEEPALIVE int kalvera_timer_due(double now) {
-    return program->Clock.Due(static_cast<int64_t>(now * 1000));
+// The timer fired at `now`, the page's monotonic clock in ms: the core runs the ticks due and
+// answers how many.
+EMSCRIPTEN_KEEPALIVE int kalvera_timer(double now, int active) {
+    return program->hoofd.Timer1Timer(static_cast<int64_t>(now * (ClockFrequency / 1000)),
+                                      active != 0);
 }
 
 EMSCRIPTEN_KEEPALIVE void kalvera_activation(int active) {

@@ -3,7 +3,6 @@
 
 #pragma once
 
-#include "TickPump.h"
 #include "TileSheet.h"
 #include "core/Thoofd.h"
 #include "game/ClockRandom.h"
@@ -58,9 +57,10 @@ private:
     TileSheet Sheet;
     int32_t Scale = 1;
     std::wstring Status;
-    HDC PaintDc = nullptr; // the DC of the WM_PAINT being handled, if any
 
-    TickPump Timer1;
+    static constexpr UINT_PTR Timer1 = 1; // the 10 ms timer's id
+    bool TimerRunning = false;
+    ViewCells Shown{}; // the view last painted, for WM_PAINT
 
     ClockRandom Random;
     RegistryStore Store;

@@ -82,6 +82,9 @@ struct CoreRig {
     RecordingFrontend Front;
     Thoofd Core{Random, Store, Front};
 
+    // The timer's clock, stepped a period per tick.
+    int64_t Now = 0;
+
     explicit CoreRig(FakeStore* shared = nullptr) : Store(shared ? *shared : OwnStore) {
         Front.Core = &Core;
         Random.PushRepeated(6, 100000);
@@ -92,6 +95,12 @@ struct CoreRig {
         Core.ActivationChanged(true);
         Core.FormKeyDown(KeySpace);
         Front.Take();
+    }
+
+    // One timer event a period after the last; returns the ticks it ran.
+    int32_t Tick(bool active = true) {
+        Now += TickPeriod;
+        return Core.Timer1Timer(Now, active);
     }
 
     // Ctrl-drops O pieces into the middle until the game ends: with nothing cleared, the

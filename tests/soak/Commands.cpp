@@ -23,7 +23,7 @@ void Run(const Command& command, Headless& window) {
         core.FormKeyDown(command.a);
         break;
     case Command::Kind::Tick:
-        core.Timer1Timer(true);
+        window.Tick();
         break;
     case Command::Kind::Set:
         SetSetting(core.Settings(), static_cast<std::size_t>(command.a), command.b);

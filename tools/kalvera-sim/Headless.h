@@ -43,6 +43,11 @@ public:
 
     Thoofd& Core() { return core; }
     const GameState& State() const { return core.State(); }
+    // One timer event a period after the last, so that it runs exactly one tick.
+    void Tick() {
+        now += TickPeriod;
+        core.Timer1Timer(now, true);
+    }
 
     std::string Status;
     std::vector<int32_t> Offers;
@@ -62,6 +67,7 @@ private:
 
     NoStore store;
     Thoofd core;
+    int64_t now = 0; // the timer's clock, stepped by Tick
 };
 
 } // namespace kalvera

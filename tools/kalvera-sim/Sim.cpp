@@ -158,7 +158,7 @@ private:
         Arity(w, 1, 2);
         const int64_t n = w.size() == 2 ? ParseInteger(w[1], 0, INT32_MAX) : 1;
         for (int64_t i = 0; i < n; ++i)
-            window.Core().Timer1Timer(true);
+            window.Tick();
     }
 
     void Set(const std::vector<std::string>& w) {
