@@ -3,7 +3,6 @@
 
 #include "Thoofd.h"
 
-#include "SpinEdit.h"
 #include "game/KeyTable.h"
 #include "game/StatusText.h"
 
@@ -138,14 +137,14 @@ void Thoofd::StoreChanged() {
 void Thoofd::ShowSettings() {
     open = Dialog::Settings;
     UpdateTimer();
-    front.ShowSettings();
+    front.ShowSettings(sets);
 }
 
-void Thoofd::SettingsClosed() {
+void Thoofd::SettingsClosed(const SetsState& settings) {
     if (open != Dialog::Settings)
         return;
-    sets.lvlsText = SpinEditCheck(sets.lvlsText, lvlsRange);
-    sets.piecesText = SpinEditCheck(sets.piecesText, piecesRange);
+    sets = settings;
+    sets.Check();
     open = Dialog::None;
     UpdateTimer();
 }

@@ -60,10 +60,10 @@ public:
 
     // The dialogs report their closing. NameEntered gets the edit box's text whatever the
     // result, as the box keeps it for the next time; `ok` is true only for the Ok button.
-    // Closing the settings dialog takes the focus from its spin edits, which brings their
-    // values into range. While a dialog is up the window takes no keys, clicks or menu items,
-    // as under a modal dialog.
-    void SettingsClosed();
+    // SettingsClosed gets the settings dialog's controls; closing it takes the focus from its
+    // spin edits, which brings their values into range. While a dialog is up the window takes no
+    // keys, clicks or menu items, as under a modal dialog.
+    void SettingsClosed(const SetsState& settings);
     void NameEntered(bool ok, const std::string& name);
     void HighScoresClosed();
 
@@ -73,7 +73,7 @@ public:
 
     const GameState& State() const { return game.State; }
     kalvera::Game& Game() { return game; }
-    SetsState& Settings() { return sets; }
+    const SetsState& Settings() const { return sets; }
     const HighScoreTable& HighScores() const { return table; }
     // What the view shows now.
     ViewCells View() const;

@@ -147,13 +147,14 @@ void HoofdWindow::OpenMenu(MenuPlace place) {
     PopupMenu1->popup(place == MenuPlace::ClientOrigin ? mapToGlobal(QPoint(0, 0)) : pointer);
 }
 
-void HoofdWindow::ShowSettings() {
-    if (sets) {
-        sets->Load(hoofd.Settings());
-        sets->exec();
-        hoofd.Settings() = sets->State();
+void HoofdWindow::ShowSettings(const SetsState& settings) {
+    if (!sets) {
+        hoofd.SettingsClosed(settings);
+        return;
     }
-    hoofd.SettingsClosed();
+    sets->Load(settings);
+    sets->exec();
+    hoofd.SettingsClosed(sets->State());
 }
 
 void HoofdWindow::AskName(int32_t score, const std::string& name) {

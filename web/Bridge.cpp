@@ -5,9 +5,9 @@
 // values of the core the page reads (the layouts, the settings, the spin edits' rule).
 
 #include "Hoofd.h"
-#include "Json.h"
 #include "LayoutJson.h"
 #include "LocalStorage.h"
+#include "SettingsJson.h"
 #include "WebFrontend.h"
 #include "core/SpinEdit.h"
 #include "core/Thoofd.h"
@@ -47,8 +47,10 @@ const char* Return(std::string text) {
     return returned.c_str();
 }
 
+// A spin edit's range by its name; a name the table lacks gets the first spin edit's.
 const SettingRange& RangeOf(const char* spinEdit) {
-    return std::string_view(spinEdit) == "lvls" ? lvlsRange : piecesRange;
+    const std::size_t i = SettingIndex(spinEdit);
+    return SettingTable[i < SettingTable.size() ? i : SettingIndex("lvls")].Range;
 }
 
 } // namespace
@@ -125,27 +127,11 @@ EMSCRIPTEN_KEEPALIVE void kalvera_menu_click(int item) {
     program->hoofd.MenuClick(static_cast<MenuItem>(item));
 }
 
-// The settings dialog's controls as the core keeps them, for the dialog to show.
-EMSCRIPTEN_KEEPALIVE const char* kalvera_settings() {
-    const SetsState& s = program->hoofd.Settings();
-    const auto flag = [](bool on) { return std::string(on ? "true" : "false"); };
-    return Return(
-        "{\"Method\":" + std::to_string(s.MethodIndex) + ",\"Growth\":" + flag(s.GrowthChecked) +
-        ",\"lvls\":" + JsonString(s.lvlsText) + ",\"nextlevel\":" + flag(s.nextlevelChecked) +
-        ",\"pieces\":" + JsonString(s.piecesText) + ",\"stb\":" + std::to_string(s.stbIndex) + "}");
-}
-
-// The dialog closed: its controls go back into the core, then the core learns of the closing.
-EMSCRIPTEN_KEEPALIVE void kalvera_settings_closed(int method, int growth, const char* lvls,
-                                                  int nextlevel, const char* pieces, int stb) {
-    SetsState& s = program->hoofd.Settings();
-    s.MethodIndex = method;
-    s.GrowthChecked = growth != 0;
-    s.lvlsText = lvls;
-    s.nextlevelChecked = nextlevel != 0;
-    s.piecesText = pieces;
-    s.stbIndex = stb;
-    program->hoofd.SettingsClosed();
+// The settings dialog closed with these controls (SettingsJson's object): the core takes them.
+EMSCRIPTEN_KEEPALIVE void kalvera_settings_closed(const char* json) {
+    SetsState settings = program->hoofd.Settings();
+    ReadSettingsJson(json, settings);
+    program->hoofd.SettingsClosed(settings);
 }
 
 EMSCRIPTEN_KEEPALIVE const char* kalvera_spin_check(const char* spinEdit, const char* text) {

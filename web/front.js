@@ -730,23 +730,29 @@
       return spinEdit(c);
     return null;
   }, () => {
+    // The controls back by the core's table of settings, the spin edits checked first.
     const s = sets().controls;
-    s.lvls.check();
-    s.pieces.check();
-    core.ccall('kalvera_settings_closed', null,
-               ['number', 'number', 'string', 'number', 'string', 'number'],
-               [s.Method.selected(), s.Growth.input.checked ? 1 : 0, s.lvls.edit.value,
-                s.nextlevel.input.checked ? 1 : 0, s.pieces.edit.value, s.stb.selected()]);
+    const state = {};
+    for (const { name, control } of layout.settings) {
+      if (control === 'SpinEdit') {
+        s[name].check();
+        state[name] = s[name].edit.value;
+      } else {
+        state[name] = control === 'CheckBox' ? s[name].input.checked : s[name].selected();
+      }
+    }
+    core.ccall('kalvera_settings_closed', null, ['string'], [JSON.stringify(state)]);
   }));
-  front.showSettings = () => {
-    const state = JSON.parse(core.ccall('kalvera_settings', 'string', [], []));
+  front.showSettings = (state) => {
     const s = sets().controls;
-    s.Method.select(state.Method);
-    s.Growth.input.checked = state.Growth;
-    s.lvls.edit.value = state.lvls;
-    s.nextlevel.input.checked = state.nextlevel;
-    s.pieces.edit.value = state.pieces;
-    s.stb.select(state.stb);
+    for (const { name, control } of layout.settings) {
+      if (control === 'SpinEdit')
+        s[name].edit.value = state[name];
+      else if (control === 'CheckBox')
+        s[name].input.checked = state[name];
+      else
+        s[name].select(state[name]);
+    }
     sets().show(s.Button1);
   };
 

@@ -242,10 +242,10 @@ void MainWindow::OpenMenu(MenuPlace place) {
                    nullptr);
 }
 
-void MainWindow::ShowSettings() {
-    SettingsDialog sets(hoofd.Settings());
+void MainWindow::ShowSettings(const SetsState& settings) {
+    SettingsDialog sets(settings);
     sets.Run(Window, Scale);
-    hoofd.SettingsClosed();
+    hoofd.SettingsClosed(sets.Settings());
 }
 
 void MainWindow::AskName(int32_t score, const std::string& name) {

@@ -40,7 +40,7 @@ public:
     }
     void UpdateStatus(const std::string&) override {}
     void OpenMenu(MenuPlace) override {}
-    void ShowSettings() override { hoofd.SettingsClosed(); }
+    void ShowSettings(const SetsState& settings) override { hoofd.SettingsClosed(settings); }
     void AskName(int32_t, const std::string& name) override { hoofd.NameEntered(false, name); }
     void ShowHighScores(const HighScoreRows&, int32_t) override { hoofd.HighScoresClosed(); }
     void SetTimer(bool running) override {

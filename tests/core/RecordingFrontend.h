@@ -32,6 +32,7 @@ public:
     std::vector<std::string> Calls;
     ViewCells Painted{};
     HighScoreRows Rows{};
+    SetsState Settings; // the settings dialog's controls, as last shown
 
     // Modal answers, taken one per dialog shown; none left means the dialog stays up.
     std::vector<NameAnswer> Names;
@@ -46,10 +47,11 @@ public:
     void OpenMenu(MenuPlace place) override {
         Calls.push_back(place == MenuPlace::ClientOrigin ? "menu origin" : "menu pointer");
     }
-    void ShowSettings() override {
+    void ShowSettings(const SetsState& settings) override {
         Calls.push_back("settings");
+        Settings = settings;
         if (CloseSettings)
-            Core->SettingsClosed();
+            Core->SettingsClosed(Settings);
     }
     void AskName(int32_t score, const std::string& name) override {
         Calls.push_back("ask " + std::to_string(score) + " " + name);

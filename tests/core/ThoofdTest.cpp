@@ -49,7 +49,11 @@ TEST(ThoofdKeys, RunTheCommandThenPaintThenStatus) {
 TEST(ThoofdKeys, AnyKeyReplacesTheInitialCaptionInTheChosenFormat) {
     CoreRig rig;
     rig.Core.FormCreate();
-    rig.Core.Settings().stbIndex = 1;
+    rig.Front.CloseSettings = false;
+    rig.Core.Settings1Click();
+    rig.Front.Settings.stbIndex = 1;
+    rig.Core.SettingsClosed(rig.Front.Settings);
+    rig.Front.Take();
     rig.Core.FormKeyDown(0);
     EXPECT_EQ(rig.Front.Take(), (Calls{"paint", "status [0,0,0,11,0]"}));
 }
@@ -89,7 +93,7 @@ TEST(ThoofdDialogs, HoldTheGameWhileTheyAreUp) {
     };
     const Case cases[] = {
         {"settings", [](Thoofd& t) { t.FormKeyDown(KeyF3); },
-         [](Thoofd& t) { t.SettingsClosed(); }},
+         [](Thoofd& t) { t.SettingsClosed(t.Settings()); }},
         {"viewer", [](Thoofd& t) { t.MenuClick(MenuItem::Viewhighscores1); },
          [](Thoofd& t) { t.HighScoresClosed(); }},
     };
@@ -121,16 +125,24 @@ TEST(ThoofdDialogs, HoldTheGameWhileTheyAreUp) {
     }
 }
 
-TEST(ThoofdDialogs, ClosingTheSettingsBringsTheSpinEditsIntoRange) {
+// The dialog gets the settings by value and gives its controls back on closing; closing takes
+// the focus from the spin edits, which brings them into range.
+TEST(ThoofdDialogs, TheSettingsComeBackFromTheDialogOnClosing) {
     CoreRig rig;
     rig.Front.CloseSettings = false;
     rig.Core.FormKeyDown(KeyF3);
-    SetsState& sets = rig.Core.Settings();
-    sets.lvlsText = "3";
-    sets.piecesText = "2000";
-    rig.Core.SettingsClosed();
-    EXPECT_EQ(sets.lvlsText, "5");
-    EXPECT_EQ(sets.piecesText, "1000");
+    SetsState& shown = rig.Front.Settings;
+    shown.MethodIndex = 1;
+    shown.lvlsText = "3";
+    shown.piecesText = "2000";
+    EXPECT_EQ(rig.Core.Settings().Method(), 0) << "the open dialog's controls are its own";
+    rig.Core.SettingsClosed(shown);
+    const SetsState& taken = rig.Core.Settings();
+    EXPECT_EQ(taken.Method(), 1);
+    EXPECT_EQ(taken.lvlsText, "5");
+    EXPECT_EQ(taken.piecesText, "1000");
+    rig.Core.FormKeyDown(KeyF3);
+    EXPECT_EQ(rig.Front.Settings.piecesText, "1000") << "shown again as the core keeps them";
 }
 
 // The timer runs only while a tick could act, and each change is reported once.
