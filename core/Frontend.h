@@ -4,6 +4,7 @@
 #pragma once
 
 #include "HighScoreRows.h"
+#include "SetsState.h"
 #include "game/ViewCells.h"
 
 #include <cstdint>
@@ -28,8 +29,9 @@ public:
     virtual void UpdateStatus(const std::string& text) = 0;
     // Opens the popup menu; its items come back through Thoofd::MenuClick.
     virtual void OpenMenu(MenuPlace place) = 0;
-    // Shows the settings dialog over Thoofd::Settings(); on closing: Thoofd::SettingsClosed.
-    virtual void ShowSettings() = 0;
+    // Shows the settings dialog with these controls; on closing: Thoofd::SettingsClosed with
+    // what the controls then hold.
+    virtual void ShowSettings(const SetsState& settings) = 0;
     // Shows "New high score!" with `score` in its label and `name` in its edit box; on
     // closing: Thoofd::NameEntered.
     virtual void AskName(int32_t score, const std::string& name) = 0;

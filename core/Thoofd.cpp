@@ -3,7 +3,6 @@
 
 #include "Thoofd.h"
 
-#include "SpinEdit.h"
 #include "game/KeyTable.h"
 #include "game/StatusText.h"
 
@@ -18,10 +17,6 @@ void Thoofd::FormCreate() {
 
 ViewCells Thoofd::View() const {
     return ComposeView(game.State);
-}
-
-void Thoofd::FormPaint() {
-    PaintView();
 }
 
 void Thoofd::FormKeyDown(int32_t key) {
@@ -50,13 +45,30 @@ void Thoofd::FormContextMenu() {
         front.OpenMenu(MenuPlace::Pointer);
 }
 
-void Thoofd::Timer1Timer(bool active) {
+int32_t Thoofd::Timer1Timer(int64_t now, bool active) {
     this->active = active;
+    int32_t ran = 0;
     if (active && open == Dialog::None) {
-        game.Tick();
-        HandOver();
+        const uint32_t run = timerStarts;
+        for (int32_t due = TicksDue(now); due > 0; --due) {
+            game.Tick();
+            ++ran;
+            HandOver();
+            UpdateTimer();
+            if (!timerOn || timerStarts != run)
+                break;
+        }
     }
     UpdateTimer();
+    return ran;
+}
+
+int32_t Thoofd::TicksDue(int64_t now) {
+    if (!clockStarted) {
+        clock.Start(now - TickPeriod);
+        clockStarted = true;
+    }
+    return clock.Due(now);
 }
 
 void Thoofd::ActivationChanged(bool active) {
@@ -114,6 +126,7 @@ void Thoofd::Viewhighscores1Click() {
 void Thoofd::Exit1Click() {
     front.SetTimer(false);
     timerOn = false;
+    clockStarted = false;
     front.CloseWindow();
 }
 
@@ -124,14 +137,14 @@ void Thoofd::StoreChanged() {
 void Thoofd::ShowSettings() {
     open = Dialog::Settings;
     UpdateTimer();
-    front.ShowSettings();
+    front.ShowSettings(sets);
 }
 
-void Thoofd::SettingsClosed() {
+void Thoofd::SettingsClosed(const SetsState& settings) {
     if (open != Dialog::Settings)
         return;
-    sets.lvlsText = SpinEditCheck(sets.lvlsText, lvlsRange);
-    sets.piecesText = SpinEditCheck(sets.piecesText, piecesRange);
+    sets = settings;
+    sets.Check();
     open = Dialog::None;
     UpdateTimer();
 }
@@ -206,6 +219,10 @@ void Thoofd::UpdateTimer() {
     const bool wanted = TimerWanted();
     if (wanted != timerOn) {
         timerOn = wanted;
+        // Either way the clock starts afresh with the timer's next first event.
+        clockStarted = false;
+        if (wanted)
+            ++timerStarts;
         front.SetTimer(wanted);
     }
 }

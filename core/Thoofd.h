@@ -6,6 +6,8 @@
 #include "Frontend.h"
 #include "PopupMenu.h"
 #include "SetsState.h"
+#include "TickClock.h"
+#include "WindowLayout.h"
 #include "game/Game.h"
 #include "scores/HighScoreTable.h"
 
@@ -15,6 +17,11 @@
 namespace kalvera {
 
 class HighScoreStore;
+
+// The clock readings the timer's events carry: microseconds on a monotonic clock, from any
+// origin. A driver that steps the game tick by tick adds TickPeriod to its reading each time.
+inline constexpr int64_t ClockFrequency = 1'000'000;
+inline constexpr int64_t TickPeriod = ClockFrequency / 1000 * TimerInterval;
 
 // The main window's behaviour, without a toolkit: it owns the game, the settings it reads and
 // the high-score table with its store, and turns the window's events into the game's commands
@@ -26,15 +33,17 @@ public:
 
     // Start-up: loads the high-score table. The board already shows its wall of grey blocks.
     void FormCreate();
-    // The window needs painting.
-    void FormPaint();
     // A key went down (auto-repeats too); `key` is a code of the key table, 0 for any other.
     void FormKeyDown(int32_t key);
     // A right click in the window.
     void FormContextMenu();
-    // The timer fired: one tick when `active`, that is when the program is the active
-    // application and the main window its active window.
-    void Timer1Timer(bool active);
+    // The timer fired at the clock reading `now`: the ticks due since the last event run when
+    // `active`, that is when the program is the active application and the main window its
+    // active window. A timer's first event comes a period after it started, so it runs one
+    // tick; from there the readings count the periods, a stall's backlog capped. The run stops
+    // as soon as the timer is no longer wanted (the game ended, a dialog came up). Returns the
+    // ticks run.
+    int32_t Timer1Timer(int64_t now, bool active);
     // The program or the window became active or inactive.
     void ActivationChanged(bool active);
 
@@ -51,10 +60,10 @@ public:
 
     // The dialogs report their closing. NameEntered gets the edit box's text whatever the
     // result, as the box keeps it for the next time; `ok` is true only for the Ok button.
-    // Closing the settings dialog takes the focus from its spin edits, which brings their
-    // values into range. While a dialog is up the window takes no keys, clicks or menu items,
-    // as under a modal dialog.
-    void SettingsClosed();
+    // SettingsClosed gets the settings dialog's controls; closing it takes the focus from its
+    // spin edits, which brings their values into range. While a dialog is up the window takes no
+    // keys, clicks or menu items, as under a modal dialog.
+    void SettingsClosed(const SetsState& settings);
     void NameEntered(bool ok, const std::string& name);
     void HighScoresClosed();
 
@@ -64,7 +73,7 @@ public:
 
     const GameState& State() const { return game.State; }
     kalvera::Game& Game() { return game; }
-    SetsState& Settings() { return sets; }
+    const SetsState& Settings() const { return sets; }
     const HighScoreTable& HighScores() const { return table; }
     // What the view shows now.
     ViewCells View() const;
@@ -83,6 +92,8 @@ private:
     void ShowSettings();
     // Starts or stops the timer when TimerWanted changed.
     void UpdateTimer();
+    // The ticks due at `now`; the first event since the timer started counts one period.
+    int32_t TicksDue(int64_t now);
 
     Frontend& front;
     HighScoreStore& store;
@@ -97,6 +108,9 @@ private:
     Dialog open = Dialog::None;
     bool active = false;
     bool timerOn = false;
+    TickClock clock{ClockFrequency, TimerInterval};
+    bool clockStarted = false;
+    uint32_t timerStarts = 0; // a tick's dialog may stop and start the timer afresh
 };
 
 } // namespace kalvera

@@ -8,9 +8,9 @@
 namespace kalvera {
 
 // Counts the timer's 10 ms periods on a monotonic clock. Windows delivers a 10 ms timer about
-// 64 times a second and a browser's timers come late under load, so each timer message runs one
-// tick for every period that has passed since the last, and the game keeps its 100 ticks a
-// second.
+// 64 times a second and every toolkit's timers come late under load, so each timer event runs
+// one tick for every period that has passed since the last (Thoofd::Timer1Timer), and the game
+// keeps its 100 ticks a second.
 class TickClock {
 public:
     // `frequency`: the clock's counts per second; `period`: the tick's length in ms.

@@ -89,7 +89,11 @@ HoofdWindow::HoofdWindow(std::unique_ptr<HighScoreStore> store)
     Timer1.setObjectName("Timer1");
     Timer1.setInterval(TimerInterval);
     Timer1.setTimerType(Qt::PreciseTimer);
-    connect(&Timer1, &QTimer::timeout, this, [this] { hoofd.Timer1Timer(IsActiveForTicks()); });
+    clock.start();
+    connect(&Timer1, &QTimer::timeout, this, [this] {
+        hoofd.Timer1Timer(clock.nsecsElapsed() / (1'000'000'000 / ClockFrequency),
+                          IsActiveForTicks());
+    });
     connect(qApp, &QApplication::applicationStateChanged, this, &HoofdWindow::ActivationChanged);
 
     im = QPixmap(":/tiles.png");
@@ -143,13 +147,14 @@ void HoofdWindow::OpenMenu(MenuPlace place) {
     PopupMenu1->popup(place == MenuPlace::ClientOrigin ? mapToGlobal(QPoint(0, 0)) : pointer);
 }
 
-void HoofdWindow::ShowSettings() {
-    if (sets) {
-        sets->Load(hoofd.Settings());
-        sets->exec();
-        hoofd.Settings() = sets->State();
+void HoofdWindow::ShowSettings(const SetsState& settings) {
+    if (!sets) {
+        hoofd.SettingsClosed(settings);
+        return;
     }
-    hoofd.SettingsClosed();
+    sets->Load(settings);
+    sets->exec();
+    hoofd.SettingsClosed(sets->State());
 }
 
 void HoofdWindow::AskName(int32_t score, const std::string& name) {

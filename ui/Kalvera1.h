@@ -7,6 +7,7 @@
 #include "core/Thoofd.h"
 #include "game/ClockRandom.h"
 
+#include <QElapsedTimer>
 #include <QPixmap>
 #include <QTimer>
 #include <QWidget>
@@ -60,7 +61,7 @@ private:
     void PaintView(const ViewCells& view) override;
     void UpdateStatus(const std::string& text) override;
     void OpenMenu(MenuPlace place) override;
-    void ShowSettings() override;
+    void ShowSettings(const SetsState& settings) override;
     void AskName(int32_t score, const std::string& name) override;
     void ShowHighScores(const HighScoreRows& rows, int32_t selected) override;
     void SetTimer(bool running) override;
@@ -80,6 +81,7 @@ private:
     QMenu* PopupMenu1 = nullptr;
     QPoint pointer; // of the last right click
     QTimer Timer1;
+    QElapsedTimer clock; // the readings Timer1's events carry
 
     Tsets* sets = nullptr;
     SethsDialog* seths = nullptr;

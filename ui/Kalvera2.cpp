@@ -37,9 +37,11 @@ Tsets::Tsets(QWidget* parent) : FixedDialog(parent, setsDialog, false) {
     Method =
         Place(new RadioGroup(ControlText(MethodControl), Items(MethodItems), this), MethodControl);
     Growth = Place(new QCheckBox(ControlText(GrowthControl), this), GrowthControl);
-    lvls = Place(new SpinEdit(lvlsRange, this), ControlNamed(setsControls, "lvls"));
+    lvls =
+        Place(new SpinEdit(SettingNamed("lvls").Range, this), ControlNamed(setsControls, "lvls"));
     nextlevel = Place(new QCheckBox(ControlText(nextlevelControl), this), nextlevelControl);
-    pieces = Place(new SpinEdit(piecesRange, this), ControlNamed(setsControls, "pieces"));
+    pieces = Place(new SpinEdit(SettingNamed("pieces").Range, this),
+                   ControlNamed(setsControls, "pieces"));
     stb = Place(new RadioGroup(ControlText(stbControl), Items(stbItems), this), stbControl);
     for (const Control& c : setsControls)
         if (c.Kind == ControlKind::Label)

@@ -5,13 +5,12 @@
 // values of the core the page reads (the layouts, the settings, the spin edits' rule).
 
 #include "Hoofd.h"
-#include "Json.h"
 #include "LayoutJson.h"
 #include "LocalStorage.h"
+#include "SettingsJson.h"
 #include "WebFrontend.h"
 #include "core/SpinEdit.h"
 #include "core/Thoofd.h"
-#include "core/TickClock.h"
 #include "core/Touch.h"
 #include "core/WindowLayout.h"
 #include "game/ClockRandom.h"
@@ -36,8 +35,6 @@ struct Program {
     KeyValueStore Store{Storage};
     WebFrontend Front;
     Thoofd hoofd{Random, Store, Front};
-    // The page's clock, performance.now(), in microseconds.
-    TickClock Clock{1'000'000, TimerInterval};
     // The finger on the view, if one is.
     std::optional<TouchStroke> Stroke;
 };
@@ -50,8 +47,10 @@ const char* Return(std::string text) {
     return returned.c_str();
 }
 
+// A spin edit's range by its name; a name the table lacks gets the first spin edit's.
 const SettingRange& RangeOf(const char* spinEdit) {
-    return std::string_view(spinEdit) == "lvls" ? lvlsRange : piecesRange;
+    const std::size_t i = SettingIndex(spinEdit);
+    return SettingTable[i < SettingTable.size() ? i : SettingIndex("lvls")].Range;
 }
 
 } // namespace
@@ -69,17 +68,14 @@ EMSCRIPTEN_KEEPALIVE const char* kalvera_layout() {
 EMSCRIPTEN_KEEPALIVE void kalvera_start() {
     program = std::make_unique<Program>();
     program->hoofd.FormCreate();
-    program->hoofd.FormPaint();
+    // The first view; from here the page keeps the last view it was given and redraws it.
+    program->Front.PaintView(program->hoofd.View());
     WatchStorage();
 }
 
 // Another tab of the game changed the stored table.
 EMSCRIPTEN_KEEPALIVE void kalvera_store_changed() {
     program->hoofd.StoreChanged();
-}
-
-EMSCRIPTEN_KEEPALIVE void kalvera_form_paint() {
-    program->hoofd.FormPaint();
 }
 
 EMSCRIPTEN_KEEPALIVE void kalvera_key_down(int key) {
@@ -112,18 +108,11 @@ EMSCRIPTEN_KEEPALIVE void kalvera_context_menu() {
     program->hoofd.FormContextMenu();
 }
 
-EMSCRIPTEN_KEEPALIVE void kalvera_timer(int active) {
-    program->hoofd.Timer1Timer(active != 0);
-}
-
-// The timer starts at `now` (ms, the page's monotonic clock).
-EMSCRIPTEN_KEEPALIVE void kalvera_timer_start(double now) {
-    program->Clock.Start(static_cast<int64_t>(now * 1000));
-}
-
-// The ticks due at `now` since the last call, a stall's backlog capped.
-EMSCRIPTEN_KEEPALIVE int kalvera_timer_due(double now) {
-    return program->Clock.Due(static_cast<int64_t>(now * 1000));
+// The timer fired at `now`, the page's monotonic clock in ms: the core runs the ticks due and
+// answers how many.
+EMSCRIPTEN_KEEPALIVE int kalvera_timer(double now, int active) {
+    return program->hoofd.Timer1Timer(static_cast<int64_t>(now * (ClockFrequency / 1000)),
+                                      active != 0);
 }
 
 EMSCRIPTEN_KEEPALIVE void kalvera_activation(int active) {
@@ -138,27 +127,11 @@ EMSCRIPTEN_KEEPALIVE void kalvera_menu_click(int item) {
     program->hoofd.MenuClick(static_cast<MenuItem>(item));
 }
 
-// The settings dialog's controls as the core keeps them, for the dialog to show.
-EMSCRIPTEN_KEEPALIVE const char* kalvera_settings() {
-    const SetsState& s = program->hoofd.Settings();
-    const auto flag = [](bool on) { return std::string(on ? "true" : "false"); };
-    return Return(
-        "{\"Method\":" + std::to_string(s.MethodIndex) + ",\"Growth\":" + flag(s.GrowthChecked) +
-        ",\"lvls\":" + JsonString(s.lvlsText) + ",\"nextlevel\":" + flag(s.nextlevelChecked) +
-        ",\"pieces\":" + JsonString(s.piecesText) + ",\"stb\":" + std::to_string(s.stbIndex) + "}");
-}
-
-// The dialog closed: its controls go back into the core, then the core learns of the closing.
-EMSCRIPTEN_KEEPALIVE void kalvera_settings_closed(int method, int growth, const char* lvls,
-                                                  int nextlevel, const char* pieces, int stb) {
-    SetsState& s = program->hoofd.Settings();
-    s.MethodIndex = method;
-    s.GrowthChecked = growth != 0;
-    s.lvlsText = lvls;
-    s.nextlevelChecked = nextlevel != 0;
-    s.piecesText = pieces;
-    s.stbIndex = stb;
-    program->hoofd.SettingsClosed();
+// The settings dialog closed with these controls (SettingsJson's object): the core takes them.
+EMSCRIPTEN_KEEPALIVE void kalvera_settings_closed(const char* json) {
+    SetsState settings = program->hoofd.Settings();
+    ReadSettingsJson(json, settings);
+    program->hoofd.SettingsClosed(settings);
 }
 
 EMSCRIPTEN_KEEPALIVE const char* kalvera_spin_check(const char* spinEdit, const char* text) {

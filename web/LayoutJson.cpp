@@ -20,6 +20,8 @@ constexpr std::array<const char*, 9> KindNames{"Label",        "Button",     "De
                                                "CancelButton", "RadioGroup", "CheckBox",
                                                "SpinEdit",     "EditBox",    "ListView"};
 
+constexpr std::array<const char*, 3> SettingControlNames{"RadioGroup", "CheckBox", "SpinEdit"};
+
 // The browser's key codes (KeyboardEvent.code, the key's place, whatever the layout) of the
 // keys the window acts on. Both Enter keys, both Shifts and both Ctrls count alike.
 struct BrowserKey {
@@ -109,6 +111,13 @@ std::string LayoutJson() {
             return "[" + JsonString(l.Input) + "," + JsonString(l.Action) + "]";
         });
     };
+    // The settings' controls in the table's order: what the dialog shows and gives back.
+    const std::string settings = Array(SettingTable, [](const Setting& s) {
+        return "{" + Field("name", JsonString(s.Name)) + "," +
+               Field("control",
+                     JsonString(SettingControlNames[static_cast<std::size_t>(s.Control)])) +
+               "}";
+    });
     const std::string touch = Array(TouchButtons, [](const TouchButton& b) {
         return "{" + Field("name", JsonString(b.Name)) + "," + Field("label", JsonString(b.Label)) +
                "," + Field("glyph", JsonString(b.Glyph)) + "," + Field("key", Number(b.Key)) + "," +
@@ -123,9 +132,10 @@ std::string LayoutJson() {
            Field("timerInterval", Number(TimerInterval)) + "," +
            Field("background", Colour(hoofdBackground)) + "," +
            Field("statusColour", Colour(StatusTextColour)) + "," + Field("menu", menu) + "," +
-           Field("sets", Dialog(setsDialog, setsControls)) + "," +
-           Field("MethodItems", Texts(MethodItems)) + "," + Field("stbItems", Texts(stbItems)) +
-           "," + Field("seths", Dialog(sethsDialog, sethsControls)) + "," +
+           Field("sets", Dialog(setsDialog, setsControls)) + "," + Field("settings", settings) +
+           "," + Field("MethodItems", Texts(MethodItems)) + "," +
+           Field("stbItems", Texts(stbItems)) + "," +
+           Field("seths", Dialog(sethsDialog, sethsControls)) + "," +
            Field("txtMaxLength", Number(txtMaxLength)) + "," +
            Field("viewhs", Dialog(viewhsDialog, viewhsControls)) + "," +
            Field("hsColumns", columns) + "," + Field("keys", keys) + "," +

@@ -218,24 +218,15 @@
   window.addEventListener('blur', activationChanged);
   document.addEventListener('visibilitychange', activationChanged);
 
-  // The 10 ms timer: the core's tick clock counts the periods on the monotonic clock, so that
-  // late callbacks catch up and a stall's backlog is capped. It runs only while the core wants
-  // ticks, so a waiting game costs nothing.
+  // The 10 ms timer: each callback hands the core the monotonic clock, and the core runs the
+  // ticks due, so that late callbacks catch up. It runs only while the core wants ticks, so a
+  // waiting game costs nothing.
   const timer = { running: false, handle: 0, starts: 0, ticks: 0 };
-  function scheduleTick() {
-    timer.handle = setTimeout(onTimer, layout.timerInterval);
-  }
   function onTimer() {
     timer.handle = 0;
-    // A tick may stop the timer, or a dialog may stop and start it afresh: either ends the run.
-    const run = timer.starts;
-    for (let due = core._kalvera_timer_due(performance.now());
-      due > 0 && timer.running && timer.starts === run; --due) {
-      ++timer.ticks;
-      core._kalvera_timer(isActive() ? 1 : 0);
-    }
+    timer.ticks += core._kalvera_timer(performance.now(), isActive() ? 1 : 0);
     if (timer.running && timer.handle === 0)
-      scheduleTick();
+      timer.handle = setTimeout(onTimer, layout.timerInterval);
   }
   front.setTimer = (running) => {
     if (running === timer.running)
@@ -245,8 +236,7 @@
     timer.handle = 0;
     if (running) {
       ++timer.starts;
-      core._kalvera_timer_start(performance.now());
-      scheduleTick();
+      timer.handle = setTimeout(onTimer, layout.timerInterval);
     }
   };
 
@@ -740,23 +730,29 @@
       return spinEdit(c);
     return null;
   }, () => {
+    // The controls back by the core's table of settings, the spin edits checked first.
     const s = sets().controls;
-    s.lvls.check();
-    s.pieces.check();
-    core.ccall('kalvera_settings_closed', null,
-               ['number', 'number', 'string', 'number', 'string', 'number'],
-               [s.Method.selected(), s.Growth.input.checked ? 1 : 0, s.lvls.edit.value,
-                s.nextlevel.input.checked ? 1 : 0, s.pieces.edit.value, s.stb.selected()]);
+    const state = {};
+    for (const { name, control } of layout.settings) {
+      if (control === 'SpinEdit') {
+        s[name].check();
+        state[name] = s[name].edit.value;
+      } else {
+        state[name] = control === 'CheckBox' ? s[name].input.checked : s[name].selected();
+      }
+    }
+    core.ccall('kalvera_settings_closed', null, ['string'], [JSON.stringify(state)]);
   }));
-  front.showSettings = () => {
-    const state = JSON.parse(core.ccall('kalvera_settings', 'string', [], []));
+  front.showSettings = (state) => {
     const s = sets().controls;
-    s.Method.select(state.Method);
-    s.Growth.input.checked = state.Growth;
-    s.lvls.edit.value = state.lvls;
-    s.nextlevel.input.checked = state.nextlevel;
-    s.pieces.edit.value = state.pieces;
-    s.stb.select(state.stb);
+    for (const { name, control } of layout.settings) {
+      if (control === 'SpinEdit')
+        s[name].edit.value = state[name];
+      else if (control === 'CheckBox')
+        s[name].input.checked = state[name];
+      else
+        s[name].select(state[name]);
+    }
     sets().show(s.Button1);
   };
 

@@ -5,6 +5,7 @@
 
 #include "AnsiText.h"
 #include "Dpi.h"
+#include "PerformanceClock.h"
 #include "SethsDialog.h"
 #include "SettingsDialog.h"
 #include "ViewhsDialog.h"
@@ -39,7 +40,7 @@ COLORREF ToColour(const Rgb& c) {
 
 MainWindow::MainWindow(HINSTANCE instance)
     : Instance(instance), Background(CreateSolidBrush(ToColour(hoofdBackground))),
-      Status(Widen(InitialCaption)), Timer1(TimerInterval), hoofd(Random, Store, *this) {}
+      Status(Widen(InitialCaption)), hoofd(Random, Store, *this) {}
 
 MainWindow::~MainWindow() {
     if (Window)
@@ -81,6 +82,7 @@ bool MainWindow::Create(int show) {
         return false;
     Rescale(WindowDpi(Window), nullptr);
     hoofd.FormCreate();
+    Shown = hoofd.View();
     ShowWindow(Window, show);
     UpdateWindow(Window);
     return true;
@@ -124,8 +126,8 @@ LRESULT MainWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
         }
         break;
     case WM_TIMER:
-        if (wParam == TickPump::TimerId) {
-            Timer1.Deliver([this] { hoofd.Timer1Timer(IsActive()); });
+        if (wParam == Timer1) {
+            hoofd.Timer1Timer(ClockReading(), IsActive());
             return 0;
         }
         break;
@@ -143,7 +145,7 @@ LRESULT MainWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
         return 0;
     }
     case WM_DESTROY:
-        Timer1.Run(Window, false);
+        SetTimer(false);
         PostQuitMessage(0);
         return 0;
     case WM_NCDESTROY:
@@ -187,20 +189,20 @@ void MainWindow::Rescale(UINT dpi, const POINT* place) {
 
 void MainWindow::Paint() {
     PAINTSTRUCT ps;
-    PaintDc = BeginPaint(Window, &ps);
-    hoofd.FormPaint();
-    PaintStatus(PaintDc);
+    HDC dc = BeginPaint(Window, &ps);
+    Sheet.Copy(dc, Shown);
+    PaintStatus(dc);
     EndPaint(Window, &ps);
-    PaintDc = nullptr;
 }
 
 void MainWindow::PaintView(const ViewCells& view) {
+    // Copied at once, as the rules ask, and kept for the next WM_PAINT.
+    Shown = view;
     if (!Window)
         return;
-    HDC dc = PaintDc ? PaintDc : GetDC(Window);
+    HDC dc = GetDC(Window);
     Sheet.Copy(dc, view);
-    if (!PaintDc)
-        ReleaseDC(Window, dc);
+    ReleaseDC(Window, dc);
 }
 
 void MainWindow::PaintStatus(HDC dc) const {
@@ -240,10 +242,10 @@ void MainWindow::OpenMenu(MenuPlace place) {
                    nullptr);
 }
 
-void MainWindow::ShowSettings() {
-    SettingsDialog sets(hoofd.Settings());
+void MainWindow::ShowSettings(const SetsState& settings) {
+    SettingsDialog sets(settings);
     sets.Run(Window, Scale);
-    hoofd.SettingsClosed();
+    hoofd.SettingsClosed(sets.Settings());
 }
 
 void MainWindow::AskName(int32_t score, const std::string& name) {
@@ -259,8 +261,14 @@ void MainWindow::ShowHighScores(const HighScoreRows& rows, int32_t selected) {
 }
 
 void MainWindow::SetTimer(bool running) {
-    if (Window)
-        Timer1.Run(Window, running);
+    // A stopped timer sends no messages at all, so a waiting game costs nothing.
+    if (!Window || running == TimerRunning)
+        return;
+    TimerRunning = running;
+    if (running)
+        ::SetTimer(Window, Timer1, static_cast<UINT>(TimerInterval), nullptr);
+    else
+        KillTimer(Window, Timer1);
 }
 
 bool MainWindow::IsActive() const {

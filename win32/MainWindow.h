@@ -3,7 +3,6 @@
 
 #pragma once
 
-#include "TickPump.h"
 #include "TileSheet.h"
 #include "core/Thoofd.h"
 #include "game/ClockRandom.h"
@@ -36,7 +35,7 @@ private:
     void PaintView(const ViewCells& view) override;
     void UpdateStatus(const std::string& text) override;
     void OpenMenu(MenuPlace place) override;
-    void ShowSettings() override;
+    void ShowSettings(const SetsState& settings) override;
     void AskName(int32_t score, const std::string& name) override;
     void ShowHighScores(const HighScoreRows& rows, int32_t selected) override;
     void SetTimer(bool running) override;
@@ -58,9 +57,10 @@ private:
     TileSheet Sheet;
     int32_t Scale = 1;
     std::wstring Status;
-    HDC PaintDc = nullptr; // the DC of the WM_PAINT being handled, if any
 
-    TickPump Timer1;
+    static constexpr UINT_PTR Timer1 = 1; // the 10 ms timer's id
+    bool TimerRunning = false;
+    ViewCells Shown{}; // the view last painted, for WM_PAINT
 
     ClockRandom Random;
     RegistryStore Store;

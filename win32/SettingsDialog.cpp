@@ -27,7 +27,7 @@ bool Checked(HWND box) {
 }
 } // namespace
 
-SettingsDialog::SettingsDialog(SetsState& state)
+SettingsDialog::SettingsDialog(const SetsState& state)
     : PixelDialog(setsDialog, setsControls), State(state) {}
 
 std::span<const char* const> SettingsDialog::Items(const Control& control) const {
@@ -59,11 +59,11 @@ int32_t SettingsDialog::Selected(std::size_t group) const {
 }
 
 const SettingRange* SettingsDialog::RangeOf(std::size_t index) const {
-    if (index == lvlsIndex)
-        return &lvlsRange;
-    if (index == piecesIndex)
-        return &piecesRange;
-    return nullptr;
+    // The spin edits, by their row of the settings' table.
+    const std::size_t setting = SettingIndex(setsControls[index].Name);
+    if (setting == SettingTable.size() || SettingTable[setting].Control != SettingControl::SpinEdit)
+        return nullptr;
+    return &SettingTable[setting].Range;
 }
 
 std::string SettingsDialog::SpinText(std::size_t index) const {

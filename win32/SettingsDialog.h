@@ -8,11 +8,12 @@
 
 namespace kalvera {
 
-// "Settings": loads its controls from the settings when shown and leaves them there when it
-// closes, by Ok or by the close box alike.
+// "Settings": loads its controls from a copy of the settings when shown and leaves them in the
+// copy when it closes, by Ok or by the close box alike.
 class SettingsDialog final : public PixelDialog {
 public:
-    explicit SettingsDialog(SetsState& state);
+    explicit SettingsDialog(const SetsState& state);
+    const SetsState& Settings() const { return State; }
 
 private:
     std::span<const char* const> Items(const Control& control) const override;
@@ -26,7 +27,7 @@ private:
     void SetSpinText(std::size_t index, const std::string& text) const;
     const SettingRange* RangeOf(std::size_t index) const;
 
-    SetsState& State;
+    SetsState State;
 };
 
 } // namespace kalvera

@@ -70,12 +70,14 @@ void BM_ComposeView(benchmark::State& st) {
 }
 BENCHMARK(BM_ComposeView)->Name("ComposeView");
 
-// What one tick at level 9 costs the window: PaintView repaints at once, through the paint
-// event into the window's backing store and out to the (offscreen) screen.
+// What one tick at level 9 costs the window beyond ComposeView: PaintView repaints the view it
+// was given at once, through the paint event into the window's backing store and out to the
+// (offscreen) screen.
 void BM_PaintViewWindow(benchmark::State& st) {
     Playing();
+    window->Core().FormKeyDown(0); // the game's view, handed to the window
     for (auto _ : st)
-        window->Core().FormPaint();
+        window->repaint(0, 0, ViewWidth, ViewHeight);
 }
 BENCHMARK(BM_PaintViewWindow)->Name("PaintView/window");
 

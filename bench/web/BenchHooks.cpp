@@ -2,9 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The benchmark's hold on the game: the bench page calls kalvera_bench_keep_playing before
-// every tick. It sets level 9, where the piece falls a row on every tick and the view is
-// repainted each time, and empties the board whenever a new piece has come in, so that the
-// game never ends: every piece falls through the board, locks and is followed by the next.
+// every timer event, whose one or two ticks cannot take a piece through the board. It sets level 9,
+// where the piece falls a row on every tick and the view is repainted each time, and empties the
+// board whenever a new piece has come in, so that the game never ends: every piece falls through
+// the board, locks and is followed by the next.
 
 #include "game/Board.h"
 #include "web/Hoofd.h"

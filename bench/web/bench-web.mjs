@@ -75,7 +75,7 @@ try {
   console.log(`navigation to first view, ms: game ${spread(times.game)}, floor ${spread(times.floor)},`
               + ` ratio ${(median(times.game) / median(times.floor)).toFixed(2)}`);
 
-  // Level 9, held there by the benchmark's module before every tick.
+  // Level 9, held there by the benchmark's module before every timer event.
   const page = await browser.newPage();
   page.on('pageerror', (e) => console.log(`page error: ${e.message}`));
   await page.goto(`${base}/bench/`);
@@ -88,9 +88,9 @@ try {
   await page.evaluate(() => {
     const core = window.kalvera.core;
     const tick = core._kalvera_timer;
-    core._kalvera_timer = (active) => {
+    core._kalvera_timer = (...event) => {
       core._kalvera_bench_keep_playing();
-      tick(active);
+      return tick(...event);
     };
   });
   await sleep(smoke ? 100 : 500);

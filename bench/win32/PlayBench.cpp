@@ -10,7 +10,7 @@
 #include "game/ClockRandom.h"
 #include "game/KeyTable.h"
 #include "scores/RegistryStore.h"
-#include "win32/TickPump.h"
+#include "win32/PerformanceClock.h"
 #include "win32/TileSheet.h"
 
 #include <cstdio>
@@ -19,14 +19,15 @@ namespace kalvera::bench {
 
 namespace {
 
-// The game's window without its dialogs: the view copied tile by tile, the tick pump.
+constexpr UINT_PTR Timer1 = 1;
+
+// The game's window without its dialogs: the view copied tile by tile, the 10 ms timer.
 class PlayWindow final : public Frontend {
 public:
-    PlayWindow() : Timer1(TimerInterval), hoofd(Random, Store, *this) {}
+    PlayWindow() : hoofd(Random, Store, *this) {}
 
     HWND Window = nullptr;
     TileSheet Sheet;
-    TickPump Timer1;
     long long Ticks = 0, TimerMessages = 0;
     ClockRandom Random;
     RegistryStore Store; // read at the start, never written: the game never ends here
@@ -39,23 +40,27 @@ public:
     }
     void UpdateStatus(const std::string&) override {}
     void OpenMenu(MenuPlace) override {}
-    void ShowSettings() override { hoofd.SettingsClosed(); }
+    void ShowSettings(const SetsState& settings) override { hoofd.SettingsClosed(settings); }
     void AskName(int32_t, const std::string& name) override { hoofd.NameEntered(false, name); }
     void ShowHighScores(const HighScoreRows&, int32_t) override { hoofd.HighScoresClosed(); }
-    void SetTimer(bool running) override { Timer1.Run(Window, running); }
+    void SetTimer(bool running) override {
+        if (running)
+            ::SetTimer(Window, Timer1, static_cast<UINT>(TimerInterval), nullptr);
+        else
+            KillTimer(Window, Timer1);
+    }
     void CloseWindow() override {}
 };
 
 PlayWindow* Play = nullptr;
 
 LRESULT CALLBACK PlayProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_TIMER && wParam == TickPump::TimerId) {
+    if (message == WM_TIMER && wParam == Timer1) {
+        // Held at level 9 before each message's ticks: a message runs one or two, too few for
+        // a piece to fall through the board.
         ++Play->TimerMessages;
-        Play->Timer1.Deliver([] {
-            ++Play->Ticks;
-            KeepPlaying(Play->hoofd.Game().State);
-            Play->hoofd.Timer1Timer(true);
-        });
+        KeepPlaying(Play->hoofd.Game().State);
+        Play->Ticks += Play->hoofd.Timer1Timer(ClockReading(), true);
         return 0;
     }
     return DefWindowProcW(window, message, wParam, lParam);

@@ -123,7 +123,7 @@ TEST(HandOver, WaitsForDialogsThatAnswerLater) {
     rig.Front.Take();
 
     rig.Core.FormKeyDown(KeySpace); // would start a new game
-    rig.Core.Timer1Timer(true);
+    rig.Tick();
     rig.Core.HighScoresClosed(); // not the dialog that is up
     EXPECT_EQ(rig.Front.Take(), Calls{});
     EXPECT_FALSE(rig.Core.State().Running);
@@ -146,7 +146,7 @@ TEST(HandOver, FollowsAGameEndedByATick) {
     rig.Start();
     rig.Core.FormKeyDown(KeyCtrl);
     while (rig.Core.State().Running)
-        rig.Core.Timer1Timer(true);
+        rig.Tick();
     Calls dialogs;
     for (const std::string& call : rig.Front.Take())
         if (call.starts_with("ask") || call.starts_with("table"))

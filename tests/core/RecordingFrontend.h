@@ -32,6 +32,7 @@ public:
     std::vector<std::string> Calls;
     ViewCells Painted{};
     HighScoreRows Rows{};
+    SetsState Settings; // the settings dialog's controls, as last shown
 
     // Modal answers, taken one per dialog shown; none left means the dialog stays up.
     std::vector<NameAnswer> Names;
@@ -46,10 +47,11 @@ public:
     void OpenMenu(MenuPlace place) override {
         Calls.push_back(place == MenuPlace::ClientOrigin ? "menu origin" : "menu pointer");
     }
-    void ShowSettings() override {
+    void ShowSettings(const SetsState& settings) override {
         Calls.push_back("settings");
+        Settings = settings;
         if (CloseSettings)
-            Core->SettingsClosed();
+            Core->SettingsClosed(Settings);
     }
     void AskName(int32_t score, const std::string& name) override {
         Calls.push_back("ask " + std::to_string(score) + " " + name);
@@ -82,6 +84,9 @@ struct CoreRig {
     RecordingFrontend Front;
     Thoofd Core{Random, Store, Front};
 
+    // The timer's clock, stepped a period per tick.
+    int64_t Now = 0;
+
     explicit CoreRig(FakeStore* shared = nullptr) : Store(shared ? *shared : OwnStore) {
         Front.Core = &Core;
         Random.PushRepeated(6, 100000);
@@ -92,6 +97,12 @@ struct CoreRig {
         Core.ActivationChanged(true);
         Core.FormKeyDown(KeySpace);
         Front.Take();
+    }
+
+    // One timer event a period after the last; returns the ticks it ran.
+    int32_t Tick(bool active = true) {
+        Now += TickPeriod;
+        return Core.Timer1Timer(Now, active);
     }
 
     // Ctrl-drops O pieces into the middle until the game ends: with nothing cleared, the

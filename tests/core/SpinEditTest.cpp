@@ -16,18 +16,19 @@ TEST(SpinEdit, ReadsTheTextAndBoundsItWhenTheFocusLeaves) {
         const char* Checked; // the text once the focus has left
     };
     const Case cases[] = {
-        {"3", lvlsRange, 3, "5"},
-        {"2000", piecesRange, 2000, "1000"},
-        {"-7", lvlsRange, -7, "5"},
-        {" 12 ", lvlsRange, 12, " 12 "},
-        {"+12", lvlsRange, 12, "+12"},
-        {"50", lvlsRange, 50, "50"},
-        {"", piecesRange, 5, ""},
-        {"abc", piecesRange, 5, "abc"},
-        {"12x", piecesRange, 5, "12x"},
-        {"1 2", piecesRange, 5, "1 2"},
-        {"--3", piecesRange, 5, "--3"},
-        {"99999999999", piecesRange, 5, "99999999999"}, // beyond 32 bits: not an integer
+        {"3", SettingNamed("lvls").Range, 3, "5"},
+        {"2000", SettingNamed("pieces").Range, 2000, "1000"},
+        {"-7", SettingNamed("lvls").Range, -7, "5"},
+        {" 12 ", SettingNamed("lvls").Range, 12, " 12 "},
+        {"+12", SettingNamed("lvls").Range, 12, "+12"},
+        {"50", SettingNamed("lvls").Range, 50, "50"},
+        {"", SettingNamed("pieces").Range, 5, ""},
+        {"abc", SettingNamed("pieces").Range, 5, "abc"},
+        {"12x", SettingNamed("pieces").Range, 5, "12x"},
+        {"1 2", SettingNamed("pieces").Range, 5, "1 2"},
+        {"--3", SettingNamed("pieces").Range, 5, "--3"},
+        {"99999999999", SettingNamed("pieces").Range, 5,
+         "99999999999"}, // beyond 32 bits: not an integer
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Text);
@@ -49,7 +50,7 @@ TEST(SpinEdit, StepsFromTheValueWithinTheRange) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.Text << " " << c.Steps);
-        EXPECT_EQ(SpinEditStep(c.Text, piecesRange, c.Steps), c.Expected);
+        EXPECT_EQ(SpinEditStep(c.Text, SettingNamed("pieces").Range, c.Steps), c.Expected);
     }
 }
 

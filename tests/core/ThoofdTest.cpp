@@ -49,7 +49,11 @@ TEST(ThoofdKeys, RunTheCommandThenPaintThenStatus) {
 TEST(ThoofdKeys, AnyKeyReplacesTheInitialCaptionInTheChosenFormat) {
     CoreRig rig;
     rig.Core.FormCreate();
-    rig.Core.Settings().stbIndex = 1;
+    rig.Front.CloseSettings = false;
+    rig.Core.Settings1Click();
+    rig.Front.Settings.stbIndex = 1;
+    rig.Core.SettingsClosed(rig.Front.Settings);
+    rig.Front.Take();
     rig.Core.FormKeyDown(0);
     EXPECT_EQ(rig.Front.Take(), (Calls{"paint", "status [0,0,0,11,0]"}));
 }
@@ -61,7 +65,7 @@ TEST(ThoofdMenu, RightClickOpensAtThePointerAndItemsActWithoutRefreshing) {
     EXPECT_EQ(rig.Front.Take(), Calls{"menu pointer"});
 
     // An open menu does not hold the game: the front end keeps ticking.
-    rig.Core.Timer1Timer(true);
+    rig.Tick();
     EXPECT_EQ(rig.Core.State().FallTicks, 1);
 
     rig.Core.MenuClick(MenuItem::Pause1);
@@ -89,7 +93,7 @@ TEST(ThoofdDialogs, HoldTheGameWhileTheyAreUp) {
     };
     const Case cases[] = {
         {"settings", [](Thoofd& t) { t.FormKeyDown(KeyF3); },
-         [](Thoofd& t) { t.SettingsClosed(); }},
+         [](Thoofd& t) { t.SettingsClosed(t.Settings()); }},
         {"viewer", [](Thoofd& t) { t.MenuClick(MenuItem::Viewhighscores1); },
          [](Thoofd& t) { t.HighScoresClosed(); }},
     };
@@ -103,7 +107,7 @@ TEST(ThoofdDialogs, HoldTheGameWhileTheyAreUp) {
         const GameState before = rig.Core.State();
         rig.Front.Take();
         for (int32_t i = 0; i < 100; ++i)
-            rig.Core.Timer1Timer(true);
+            rig.Tick();
         rig.Core.FormKeyDown(KeyLeft);
         rig.Core.FormContextMenu();
         rig.Core.MenuClick(MenuItem::Newgame1);
@@ -113,7 +117,7 @@ TEST(ThoofdDialogs, HoldTheGameWhileTheyAreUp) {
 
         c.Close(rig.Core);
         EXPECT_EQ(rig.Front.Take(), Calls{"timer on"});
-        rig.Core.Timer1Timer(true);
+        rig.Tick();
         EXPECT_EQ(rig.Core.State().FallTicks, before.FallTicks + 1);
         // A second report of the same closing changes nothing.
         c.Close(rig.Core);
@@ -121,16 +125,24 @@ TEST(ThoofdDialogs, HoldTheGameWhileTheyAreUp) {
     }
 }
 
-TEST(ThoofdDialogs, ClosingTheSettingsBringsTheSpinEditsIntoRange) {
+// The dialog gets the settings by value and gives its controls back on closing; closing takes
+// the focus from the spin edits, which brings them into range.
+TEST(ThoofdDialogs, TheSettingsComeBackFromTheDialogOnClosing) {
     CoreRig rig;
     rig.Front.CloseSettings = false;
     rig.Core.FormKeyDown(KeyF3);
-    SetsState& sets = rig.Core.Settings();
-    sets.lvlsText = "3";
-    sets.piecesText = "2000";
-    rig.Core.SettingsClosed();
-    EXPECT_EQ(sets.lvlsText, "5");
-    EXPECT_EQ(sets.piecesText, "1000");
+    SetsState& shown = rig.Front.Settings;
+    shown.MethodIndex = 1;
+    shown.lvlsText = "3";
+    shown.piecesText = "2000";
+    EXPECT_EQ(rig.Core.Settings().Method(), 0) << "the open dialog's controls are its own";
+    rig.Core.SettingsClosed(shown);
+    const SetsState& taken = rig.Core.Settings();
+    EXPECT_EQ(taken.Method(), 1);
+    EXPECT_EQ(taken.lvlsText, "5");
+    EXPECT_EQ(taken.piecesText, "1000");
+    rig.Core.FormKeyDown(KeyF3);
+    EXPECT_EQ(rig.Front.Settings.piecesText, "1000") << "shown again as the core keeps them";
 }
 
 // The timer runs only while a tick could act, and each change is reported once.
@@ -139,31 +151,33 @@ TEST(ThoofdTimer, RunsOnlyWhileATickCouldAct) {
     rig.Core.FormCreate();
     struct Step {
         const char* What;
-        void (*Act)(Thoofd&);
+        void (*Act)(CoreRig&);
         Calls Timer; // the timer calls among the front end's calls
     };
     const Step steps[] = {
-        {"active, no game", [](Thoofd& t) { t.ActivationChanged(true); }, {}},
-        {"ticks of a waiting window", [](Thoofd& t) { t.Timer1Timer(true); }, {}},
-        {"a new game", [](Thoofd& t) { t.FormKeyDown(KeyF2); }, {"timer on"}},
-        {"a move", [](Thoofd& t) { t.FormKeyDown(KeyLeft); }, {}},
-        {"another program in front", [](Thoofd& t) { t.ActivationChanged(false); }, {"timer off"}},
-        {"back in front", [](Thoofd& t) { t.ActivationChanged(true); }, {"timer on"}},
-        {"a tick while inactive", [](Thoofd& t) { t.Timer1Timer(false); }, {"timer off"}},
-        {"a tick while active", [](Thoofd& t) { t.Timer1Timer(true); }, {"timer on"}},
-        {"paused", [](Thoofd& t) { t.FormKeyDown(KeyEnter); }, {"timer off"}},
-        {"resumed", [](Thoofd& t) { t.FormKeyDown(KeyEnter); }, {"timer on"}},
+        {"active, no game", [](CoreRig& r) { r.Core.ActivationChanged(true); }, {}},
+        {"ticks of a waiting window", [](CoreRig& r) { r.Tick(); }, {}},
+        {"a new game", [](CoreRig& r) { r.Core.FormKeyDown(KeyF2); }, {"timer on"}},
+        {"a move", [](CoreRig& r) { r.Core.FormKeyDown(KeyLeft); }, {}},
+        {"another program in front",
+         [](CoreRig& r) { r.Core.ActivationChanged(false); },
+         {"timer off"}},
+        {"back in front", [](CoreRig& r) { r.Core.ActivationChanged(true); }, {"timer on"}},
+        {"a tick while inactive", [](CoreRig& r) { r.Tick(false); }, {"timer off"}},
+        {"a tick while active", [](CoreRig& r) { r.Tick(); }, {"timer on"}},
+        {"paused", [](CoreRig& r) { r.Core.FormKeyDown(KeyEnter); }, {"timer off"}},
+        {"resumed", [](CoreRig& r) { r.Core.FormKeyDown(KeyEnter); }, {"timer on"}},
         {"the game ends",
-         [](Thoofd& t) {
-             while (t.State().Running)
-                 t.FormKeyDown(KeyCtrl);
+         [](CoreRig& r) {
+             while (r.Core.State().Running)
+                 r.Core.FormKeyDown(KeyCtrl);
          },
          {"timer off"}},
     };
     rig.Front.Names = {{false, ""}};
     for (const Step& s : steps) {
         SCOPED_TRACE(s.What);
-        s.Act(rig.Core);
+        s.Act(rig);
         Calls timer;
         for (const std::string& call : rig.Front.Take())
             if (call.starts_with("timer"))
@@ -178,7 +192,7 @@ TEST(ThoofdTimer, AQueuedTickAfterTheActivationWasLostLeavesTheGame) {
     CoreRig rig;
     rig.Start();
     for (int32_t i = 0; i < FallDelay[0] / 2; ++i)
-        rig.Core.Timer1Timer(true);
+        rig.Tick();
     rig.Front.Take();
     const GameState before = rig.Core.State();
     const ViewCells view = rig.Core.View();
@@ -187,7 +201,7 @@ TEST(ThoofdTimer, AQueuedTickAfterTheActivationWasLostLeavesTheGame) {
     EXPECT_EQ(rig.Front.Take(), Calls{"timer off"});
     // More than a fall's worth: a core that ticked anyway would drop the piece a row.
     for (int32_t i = 0; i <= FallDelay[0]; ++i)
-        rig.Core.Timer1Timer(false);
+        rig.Tick(false);
 
     EXPECT_EQ(rig.Front.Take(), Calls{});
     const GameState& after = rig.Core.State();

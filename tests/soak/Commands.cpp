@@ -23,10 +23,10 @@ void Run(const Command& command, Headless& window) {
         core.FormKeyDown(command.a);
         break;
     case Command::Kind::Tick:
-        core.Timer1Timer(true);
+        window.Tick();
         break;
     case Command::Kind::Set:
-        SetSetting(core.Settings(), static_cast<std::size_t>(command.a), command.b);
+        window.Set(static_cast<std::size_t>(command.a), command.b);
         break;
     case Command::Kind::Menu:
         core.MenuClick(command.a == 0 ? MenuItem::Newgame1 : MenuItem::Pause1);
@@ -46,7 +46,7 @@ std::string ScriptLine(const Command& command) {
     case Command::Kind::Tick:
         return "tick";
     case Command::Kind::Set:
-        return "set " + std::string(SettingNames[static_cast<std::size_t>(command.a)].Name) + " " +
+        return "set " + std::string(SettingTable[static_cast<std::size_t>(command.a)].Name) + " " +
                std::to_string(command.b);
     case Command::Kind::Menu:
         return command.a == 0 ? "menu newgame" : "menu pause";
@@ -56,9 +56,9 @@ std::string ScriptLine(const Command& command) {
 
 std::vector<std::string> SettingLines(const SetsState& settings) {
     std::vector<std::string> lines;
-    for (std::size_t i = 0; i < SettingNames.size(); ++i)
-        lines.push_back("set " + std::string(SettingNames[i].Name) + " " +
-                        std::to_string(SettingValue(settings, i)));
+    for (std::size_t i = 0; i < SettingTable.size(); ++i)
+        lines.push_back("set " + std::string(SettingTable[i].Name) + " " +
+                        std::to_string(settings.Value(i)));
     return lines;
 }
 

@@ -42,8 +42,8 @@ void Session::PushKey(int32_t code, int32_t times) {
 }
 
 Command Session::RandomSetting() {
-    const auto index = static_cast<int32_t>(Uniform(0, SettingNames.size() - 1));
-    const SettingRange& range = SettingNames[static_cast<std::size_t>(index)].Range;
+    const auto index = static_cast<int32_t>(Uniform(0, SettingTable.size() - 1));
+    const SettingRange& range = SettingTable[static_cast<std::size_t>(index)].Range;
     // The bounds come up often: they are where ranges go wrong.
     const int32_t pick = Uniform(0, 4);
     const int32_t value = pick == 0   ? range.Minimum

@@ -30,7 +30,7 @@ protected:
     }
 
     QWidget window;
-    SpinEdit* edit = new SpinEdit(piecesRange, &window);
+    SpinEdit* edit = new SpinEdit(SettingNamed("pieces").Range, &window);
     QLineEdit* other = new QLineEdit(&window);
 };
 

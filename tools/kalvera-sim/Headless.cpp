@@ -23,45 +23,6 @@ const std::array<KeyName, 12> KeyNames{{
     {"other", 0},
 }};
 
-const std::array<SettingName, 6> SettingNames{{
-    {"Method", MethodRange},
-    {"Growth", GrowthRange},
-    {"lvls", lvlsRange},
-    {"nextlevel", nextlevelRange},
-    {"pieces", piecesRange},
-    {"stb", stbRange},
-}};
-
-void SetSetting(SetsState& sets, std::size_t setting, int32_t value) {
-    value = Clamp(value, SettingNames[setting].Range);
-    switch (setting) {
-    case 0:
-        sets.MethodIndex = value;
-        break;
-    case 1:
-        sets.GrowthChecked = value != 0;
-        break;
-    case 2:
-        sets.lvlsText = std::to_string(value);
-        break;
-    case 3:
-        sets.nextlevelChecked = value != 0;
-        break;
-    case 4:
-        sets.piecesText = std::to_string(value);
-        break;
-    default:
-        sets.stbIndex = value;
-        break;
-    }
-}
-
-int32_t SettingValue(const SetsState& sets, std::size_t setting) {
-    const int32_t values[] = {sets.Method(),    sets.Growth(), sets.lvls(),
-                              sets.nextlevel(), sets.pieces(), sets.stb()};
-    return values[setting];
-}
-
 Headless::Headless(RandomSource& random) : Status(InitialCaption), core(random, store, *this) {
     core.FormCreate();
     core.ActivationChanged(true);
@@ -70,6 +31,19 @@ Headless::Headless(RandomSource& random) : Status(InitialCaption), core(random, 
 void Headless::PaintView(const ViewCells& view) {
     if (Painted)
         Painted(view);
+}
+
+void Headless::Set(std::size_t setting, int32_t value) {
+    edit.emplace(setting, value);
+    core.Settings1Click();
+    edit.reset();
+}
+
+void Headless::ShowSettings(const SetsState& settings) {
+    SetsState edited = settings;
+    if (edit)
+        edited.Set(edit->first, edit->second);
+    core.SettingsClosed(edited);
 }
 
 void Headless::AskName(int32_t score, const std::string& name) {

@@ -24,16 +24,6 @@ struct KeyName {
 };
 extern const std::array<KeyName, 12> KeyNames;
 
-// The settings dialog's six settings by the names scripts use.
-struct SettingName {
-    std::string_view Name;
-    SettingRange Range;
-};
-extern const std::array<SettingName, 6> SettingNames;
-// A setting's value as the dialog would leave it: brought into its range.
-void SetSetting(SetsState& sets, std::size_t setting, int32_t value);
-int32_t SettingValue(const SetsState& sets, std::size_t setting);
-
 // The main window without a screen, always the active one: the core behind a front end that
 // keeps the status line, notes every score offered for a name, and closes each dialog as soon
 // as it opens. The name dialog is answered with `Name`, or cancelled while there is none.
@@ -43,6 +33,14 @@ public:
 
     Thoofd& Core() { return core; }
     const GameState& State() const { return core.State(); }
+    // Sets SettingTable[setting] through the settings dialog, as a player would: opened, the
+    // control set to `value` brought into range, closed.
+    void Set(std::size_t setting, int32_t value);
+    // One timer event a period after the last, so that it runs exactly one tick.
+    void Tick() {
+        now += TickPeriod;
+        core.Timer1Timer(now, true);
+    }
 
     std::string Status;
     std::vector<int32_t> Offers;
@@ -54,7 +52,7 @@ private:
     void PaintView(const ViewCells& view) override;
     void UpdateStatus(const std::string& text) override { Status = text; }
     void OpenMenu(MenuPlace) override {}
-    void ShowSettings() override { core.SettingsClosed(); }
+    void ShowSettings(const SetsState& settings) override;
     void AskName(int32_t score, const std::string& name) override;
     void ShowHighScores(const HighScoreRows&, int32_t) override { core.HighScoresClosed(); }
     void SetTimer(bool) override {}
@@ -62,6 +60,8 @@ private:
 
     NoStore store;
     Thoofd core;
+    int64_t now = 0;                                     // the timer's clock, stepped by Tick
+    std::optional<std::pair<std::size_t, int32_t>> edit; // what Set does in the dialog
 };
 
 } // namespace kalvera

@@ -158,17 +158,16 @@ private:
         Arity(w, 1, 2);
         const int64_t n = w.size() == 2 ? ParseInteger(w[1], 0, INT32_MAX) : 1;
         for (int64_t i = 0; i < n; ++i)
-            window.Core().Timer1Timer(true);
+            window.Tick();
     }
 
     void Set(const std::vector<std::string>& w) {
         Arity(w, 3, 3);
-        for (std::size_t i = 0; i < SettingNames.size(); ++i) {
-            if (SettingNames[i].Name == w[1]) {
-                const int64_t value = ParseClamped(w[2], INT32_MIN, INT32_MAX);
-                SetSetting(window.Core().Settings(), i, static_cast<int32_t>(value));
-                return;
-            }
+        const std::size_t i = SettingIndex(w[1]);
+        if (i < SettingTable.size()) {
+            const int64_t value = ParseClamped(w[2], INT32_MIN, INT32_MAX);
+            window.Set(i, static_cast<int32_t>(value));
+            return;
         }
         throw ScriptError("unknown setting: " + w[1]);
     }
