@@ -3,7 +3,7 @@
 
 #include "scores/UserStore.h"
 #include "ui/GameDialogs.h"
-#include "ui/Kalvera1.h"
+#include "ui/HoofdWindow.h"
 
 #include <cstdio>
 #include <cstdlib>

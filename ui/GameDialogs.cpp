@@ -3,9 +3,9 @@
 
 #include "GameDialogs.h"
 
-#include "Kalvera1.h"
-#include "Kalvera2.h"
+#include "HoofdWindow.h"
 #include "SethsDialog.h"
+#include "SetsDialog.h"
 #include "ViewhsDialog.h"
 
 #include <QEvent>
@@ -23,7 +23,7 @@ void GameDialogs::Make() {
     if (Made())
         return;
     hoofd.removeEventFilter(this);
-    sets = std::make_unique<Tsets>(&hoofd);
+    sets = std::make_unique<SetsDialog>(&hoofd);
     seths = std::make_unique<SethsDialog>(&hoofd);
     viewhs = std::make_unique<ViewhsDialog>(&hoofd);
     hoofd.AttachDialogs(sets.get(), seths.get(), viewhs.get());

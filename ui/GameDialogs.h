@@ -10,7 +10,7 @@
 namespace kalvera {
 
 class HoofdWindow;
-class Tsets;
+class SetsDialog;
 class SethsDialog;
 class ViewhsDialog;
 
@@ -33,7 +33,7 @@ protected:
 
 private:
     HoofdWindow& hoofd;
-    std::unique_ptr<Tsets> sets;
+    std::unique_ptr<SetsDialog> sets;
     std::unique_ptr<SethsDialog> seths;
     std::unique_ptr<ViewhsDialog> viewhs;
 };

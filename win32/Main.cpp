@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Ulmstead
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "MainWindow.h"
+#include "HoofdWindow.h"
 
 #include <windows.h>
 // After windows.h, which it needs.
@@ -12,7 +12,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int show) {
                                   ICC_STANDARD_CLASSES | ICC_UPDOWN_CLASS | ICC_LISTVIEW_CLASSES};
     InitCommonControlsEx(&controls);
 
-    kalvera::MainWindow hoofd(instance);
+    kalvera::HoofdWindow hoofd(instance);
     if (!hoofd.Create(show))
         return 1;
     MSG message;

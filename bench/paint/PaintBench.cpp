@@ -7,7 +7,7 @@
 
 #include "game/ViewCells.h"
 #include "scores/UserStore.h"
-#include "ui/Kalvera1.h"
+#include "ui/HoofdWindow.h"
 #include "ui/PaintView.h"
 
 #include <QApplication>

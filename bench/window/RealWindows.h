@@ -4,7 +4,7 @@
 #pragma once
 
 #include "ui/GameDialogs.h"
-#include "ui/Kalvera1.h"
+#include "ui/HoofdWindow.h"
 
 #include <functional>
 #include <memory>

@@ -8,7 +8,7 @@
 #include "game/GameState.h"
 #include "tests/scores/Entries.h"
 #include "tests/scores/FakeStore.h"
-#include "ui/Kalvera1.h"
+#include "ui/HoofdWindow.h"
 #include "ui/SethsDialog.h"
 #include "ui/ViewhsDialog.h"
 

@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "core/DialogLayouts.h"
-#include "ui/Kalvera2.h"
 #include "ui/SethsDialog.h"
+#include "ui/SetsDialog.h"
 #include "ui/ViewhsDialog.h"
 #include "widgets/RadioGroup.h"
 #include "widgets/SpinEdit.h"
@@ -81,7 +81,7 @@ struct Dialog {
 // The Qt dialogs agree with the layouts the Windows dialogs and the page are built from.
 TEST(DialogLayouts, QtDialogsAreBuiltAsTheLayoutsSay) {
     const Dialog dialogs[] = {
-        {setsDialog, setsControls, [] { return std::make_unique<Tsets>(); }},
+        {setsDialog, setsControls, [] { return std::make_unique<SetsDialog>(); }},
         {sethsDialog, sethsControls, [] { return std::make_unique<SethsDialog>(); }},
         {viewhsDialog, viewhsControls, [] { return std::make_unique<ViewhsDialog>(); }},
     };

@@ -3,7 +3,7 @@
 
 #include "ui/GameDialogs.h"
 #include "scores/UserStore.h"
-#include "ui/Kalvera1.h"
+#include "ui/HoofdWindow.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>

@@ -4,7 +4,7 @@
 #include "tests/scores/Entries.h"
 #include "tests/scores/FakeStore.h"
 #include "tests/scores/ModalScript.h"
-#include "ui/Kalvera1.h"
+#include "ui/HoofdWindow.h"
 #include "ui/SethsDialog.h"
 #include "ui/ViewhsDialog.h"
 #include "widgets/DialogFont.h"

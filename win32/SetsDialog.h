@@ -10,9 +10,9 @@ namespace kalvera {
 
 // "Settings": loads its controls from a copy of the settings when shown and leaves them in the
 // copy when it closes, by Ok or by the close box alike.
-class SettingsDialog final : public PixelDialog {
+class SetsDialog final : public PixelDialog {
 public:
-    explicit SettingsDialog(const SetsState& state);
+    explicit SetsDialog(const SetsState& state);
     const SetsState& Settings() const { return State; }
 
 private:

@@ -17,11 +17,11 @@ class SpinEdit;
 // The settings dialog: the core's settings shown as controls. Loaded from them before it is
 // shown and read back once it has closed; there is no Cancel, so the close box keeps what the
 // controls hold as well.
-class Tsets final : public FixedDialog {
+class SetsDialog final : public FixedDialog {
     Q_OBJECT
 
 public:
-    explicit Tsets(QWidget* parent = nullptr);
+    explicit SetsDialog(QWidget* parent = nullptr);
 
     void Load(const SetsState& state);
     SetsState State() const;

@@ -1,13 +1,13 @@
 // SPDX-FileCopyrightText: 2026 Ulmstead
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "MainWindow.h"
+#include "HoofdWindow.h"
 
 #include "AnsiText.h"
 #include "Dpi.h"
 #include "PerformanceClock.h"
 #include "SethsDialog.h"
-#include "SettingsDialog.h"
+#include "SetsDialog.h"
 #include "ViewhsDialog.h"
 #include "core/WindowLayout.h"
 #include "game/StatusText.h"
@@ -38,11 +38,11 @@ COLORREF ToColour(const Rgb& c) {
 
 } // namespace
 
-MainWindow::MainWindow(HINSTANCE instance)
+HoofdWindow::HoofdWindow(HINSTANCE instance)
     : Instance(instance), Background(CreateSolidBrush(ToColour(hoofdBackground))),
       Status(Widen(InitialCaption)), hoofd(Random, Store, *this) {}
 
-MainWindow::~MainWindow() {
+HoofdWindow::~HoofdWindow() {
     if (Window)
         DestroyWindow(Window);
     if (Menu)
@@ -52,7 +52,7 @@ MainWindow::~MainWindow() {
     DeleteObject(Background);
 }
 
-bool MainWindow::Create(int show) {
+bool HoofdWindow::Create(int show) {
     WNDCLASSEXW wc{};
     wc.cbSize = sizeof wc;
     wc.lpfnWndProc = Proc;
@@ -88,20 +88,20 @@ bool MainWindow::Create(int show) {
     return true;
 }
 
-LRESULT CALLBACK MainWindow::Proc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT CALLBACK HoofdWindow::Proc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_NCCREATE) {
         auto* self =
-            static_cast<MainWindow*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
+            static_cast<HoofdWindow*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
         SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
         self->Window = window;
     }
-    auto* self = reinterpret_cast<MainWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    auto* self = reinterpret_cast<HoofdWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
     if (!self)
         return DefWindowProcW(window, message, wParam, lParam);
     return self->Handle(message, wParam, lParam);
 }
 
-LRESULT MainWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT HoofdWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_PAINT:
         Paint();
@@ -157,7 +157,7 @@ LRESULT MainWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     return DefWindowProcW(Window, message, wParam, lParam);
 }
 
-void MainWindow::Rescale(UINT dpi, const POINT* place) {
+void HoofdWindow::Rescale(UINT dpi, const POINT* place) {
     // Whole numbers only, so every tile is a block of whole pixels.
     Scale = std::max<int32_t>(1, static_cast<int32_t>(dpi / BaseDpi));
     Sheet.Load(Instance, Scale);
@@ -187,7 +187,7 @@ void MainWindow::Rescale(UINT dpi, const POINT* place) {
     InvalidateRect(Window, nullptr, FALSE);
 }
 
-void MainWindow::Paint() {
+void HoofdWindow::Paint() {
     PAINTSTRUCT ps;
     HDC dc = BeginPaint(Window, &ps);
     Sheet.Copy(dc, Shown);
@@ -195,7 +195,7 @@ void MainWindow::Paint() {
     EndPaint(Window, &ps);
 }
 
-void MainWindow::PaintView(const ViewCells& view) {
+void HoofdWindow::PaintView(const ViewCells& view) {
     // Copied at once, as the rules ask, and kept for the next WM_PAINT.
     Shown = view;
     if (!Window)
@@ -205,7 +205,7 @@ void MainWindow::PaintView(const ViewCells& view) {
     ReleaseDC(Window, dc);
 }
 
-void MainWindow::PaintStatus(HDC dc) const {
+void HoofdWindow::PaintStatus(HDC dc) const {
     // A panel with a lowered bevel under the view, its text centred.
     RECT panel{0, ViewHeight * Scale, ClientWidth * Scale, ClientHeight * Scale};
     FillRect(dc, &panel, Background);
@@ -218,7 +218,7 @@ void MainWindow::PaintStatus(HDC dc) const {
     SelectObject(dc, old);
 }
 
-void MainWindow::UpdateStatus(const std::string& text) {
+void HoofdWindow::UpdateStatus(const std::string& text) {
     std::wstring status = Widen(text);
     if (status == Status)
         return;
@@ -230,7 +230,7 @@ void MainWindow::UpdateStatus(const std::string& text) {
     ReleaseDC(Window, dc);
 }
 
-void MainWindow::OpenMenu(MenuPlace place) {
+void HoofdWindow::OpenMenu(MenuPlace place) {
     POINT at{0, 0};
     if (place == MenuPlace::ClientOrigin)
         ClientToScreen(Window, &at);
@@ -242,25 +242,25 @@ void MainWindow::OpenMenu(MenuPlace place) {
                    nullptr);
 }
 
-void MainWindow::ShowSettings(const SetsState& settings) {
-    SettingsDialog sets(settings);
+void HoofdWindow::ShowSettings(const SetsState& settings) {
+    SetsDialog sets(settings);
     sets.Run(Window, Scale);
     hoofd.SettingsClosed(sets.Settings());
 }
 
-void MainWindow::AskName(int32_t score, const std::string& name) {
+void HoofdWindow::AskName(int32_t score, const std::string& name) {
     SethsDialog seths(score, name);
     const bool ok = seths.Run(Window, Scale) == IDOK;
     hoofd.NameEntered(ok, seths.Name());
 }
 
-void MainWindow::ShowHighScores(const HighScoreRows& rows, int32_t selected) {
+void HoofdWindow::ShowHighScores(const HighScoreRows& rows, int32_t selected) {
     ViewhsDialog viewhs(rows, selected);
     viewhs.Run(Window, Scale);
     hoofd.HighScoresClosed();
 }
 
-void MainWindow::SetTimer(bool running) {
+void HoofdWindow::SetTimer(bool running) {
     // A stopped timer sends no messages at all, so a waiting game costs nothing.
     if (!Window || running == TimerRunning)
         return;
@@ -271,11 +271,11 @@ void MainWindow::SetTimer(bool running) {
         KillTimer(Window, Timer1);
 }
 
-bool MainWindow::IsActive() const {
+bool HoofdWindow::IsActive() const {
     return GetForegroundWindow() == Window;
 }
 
-void MainWindow::CloseWindow() {
+void HoofdWindow::CloseWindow() {
     if (Window)
         DestroyWindow(Window);
 }

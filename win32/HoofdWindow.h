@@ -16,12 +16,12 @@ namespace kalvera {
 
 // The main window: the view, the status panel, the keys, the timer and the popup menu, over
 // the core's Thoofd. It lives for the whole run; closing it ends the program.
-class MainWindow final : public Frontend {
+class HoofdWindow final : public Frontend {
 public:
-    explicit MainWindow(HINSTANCE instance);
-    ~MainWindow() override;
-    MainWindow(const MainWindow&) = delete;
-    MainWindow& operator=(const MainWindow&) = delete;
+    explicit HoofdWindow(HINSTANCE instance);
+    ~HoofdWindow() override;
+    HoofdWindow(const HoofdWindow&) = delete;
+    HoofdWindow& operator=(const HoofdWindow&) = delete;
 
     // Creates the window, loads the high-score table and shows the window centred; false when
     // the window could not be made.

@@ -1,12 +1,12 @@
 // SPDX-FileCopyrightText: 2026 Ulmstead
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "Kalvera1.h"
+#include "HoofdWindow.h"
 
 #include "Activation.h"
-#include "Kalvera2.h"
 #include "PaintView.h"
 #include "SethsDialog.h"
+#include "SetsDialog.h"
 #include "ViewhsDialog.h"
 #include "WindowStyle.h"
 #include "core/WindowLayout.h"
@@ -103,7 +103,8 @@ HoofdWindow::HoofdWindow(std::unique_ptr<HighScoreStore> store)
 
 HoofdWindow::~HoofdWindow() = default;
 
-void HoofdWindow::AttachDialogs(Tsets* settings, SethsDialog* newHighScore, ViewhsDialog* viewer) {
+void HoofdWindow::AttachDialogs(SetsDialog* settings, SethsDialog* newHighScore,
+                                ViewhsDialog* viewer) {
     sets = settings;
     seths = newHighScore;
     viewhs = viewer;

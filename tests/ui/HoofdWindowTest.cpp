@@ -1,14 +1,14 @@
 // SPDX-FileCopyrightText: 2026 Ulmstead
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/Kalvera1.h"
+#include "ui/HoofdWindow.h"
 #include "WidgetInput.h"
 #include "core/NoStore.h"
 #include "game/KeyTable.h"
 #include "game/StatusText.h"
 #include "game/ViewCells.h"
-#include "ui/Kalvera2.h"
 #include "ui/PaintView.h"
+#include "ui/SetsDialog.h"
 #include "widgets/RadioGroup.h"
 
 #include <QApplication>
@@ -22,13 +22,13 @@
 namespace kalvera {
 namespace {
 
-class MainWindow : public testing::Test {
+class HoofdWindowTest : public testing::Test {
 protected:
-    MainWindow() : hoofd(std::make_unique<NoStore>()), sets(&hoofd) {
+    HoofdWindowTest() : hoofd(std::make_unique<NoStore>()), sets(&hoofd) {
         hoofd.AttachDialogs(&sets, nullptr, nullptr);
         ShowActive(hoofd);
     }
-    ~MainWindow() override {
+    ~HoofdWindowTest() override {
         hoofd.PopupMenu()->hide();
         QApplication::processEvents();
     }
@@ -41,7 +41,7 @@ protected:
     QString Status() const { return hoofd.StatusPanel()->text(); }
 
     HoofdWindow hoofd;
-    Tsets sets;
+    SetsDialog sets;
 };
 
 TEST(KeyCodes, QtKeysMapToTheKeyTable) {
@@ -55,7 +55,7 @@ TEST(KeyCodes, QtKeysMapToTheKeyTable) {
         EXPECT_EQ(KeyCodeOf(qtKey), code) << qtKey;
 }
 
-TEST_F(MainWindow, StartsWithTheWallAndTheInitialCaption) {
+TEST_F(HoofdWindowTest, StartsWithTheWallAndTheInitialCaption) {
     EXPECT_EQ(hoofd.windowTitle(), "Kalvera v0.04 by Tolvane");
     EXPECT_EQ(hoofd.size(), QSize(220, 320));
     EXPECT_EQ(hoofd.minimumSize(), hoofd.maximumSize());
@@ -64,7 +64,7 @@ TEST_F(MainWindow, StartsWithTheWallAndTheInitialCaption) {
     EXPECT_EQ(State().Board.Bytes(), std::vector<uint8_t>(165, 0));
 }
 
-TEST_F(MainWindow, KeysDriveTheGame) {
+TEST_F(HoofdWindowTest, KeysDriveTheGame) {
     Press(Qt::Key_Space);
     ASSERT_TRUE(State().Running);
     EXPECT_EQ(State().PieceCount, 1);
@@ -93,7 +93,7 @@ TEST_F(MainWindow, KeysDriveTheGame) {
     EXPECT_EQ(State().Score, 0);
 }
 
-TEST_F(MainWindow, ScrollsTheViewBeforeAGame) {
+TEST_F(HoofdWindowTest, ScrollsTheViewBeforeAGame) {
     Press(Qt::Key_Left);
     EXPECT_EQ(State().ViewColumn, 10);
     Press(Qt::Key_Right);
@@ -101,7 +101,7 @@ TEST_F(MainWindow, ScrollsTheViewBeforeAGame) {
     EXPECT_EQ(State().ViewColumn, 1);
 }
 
-TEST_F(MainWindow, AnyKeyRefreshesTheStatusInTheChosenFormat) {
+TEST_F(HoofdWindowTest, AnyKeyRefreshesTheStatusInTheChosenFormat) {
     Press(Qt::Key_A);
     EXPECT_EQ(Status(), "Score:0 Lines:0 Width:11");
     // F3 shows the settings; the status format chosen there shows as the dialog closes.
@@ -115,7 +115,7 @@ TEST_F(MainWindow, AnyKeyRefreshesTheStatusInTheChosenFormat) {
     EXPECT_EQ(Status(), "[0,0,0,11,0]");
 }
 
-TEST_F(MainWindow, EscOpensTheMenuAtTheClientOrigin) {
+TEST_F(HoofdWindowTest, EscOpensTheMenuAtTheClientOrigin) {
     Press(Qt::Key_Escape);
     QMenu* menu = hoofd.PopupMenu();
     ASSERT_TRUE(menu->isVisible());
@@ -128,7 +128,7 @@ TEST_F(MainWindow, EscOpensTheMenuAtTheClientOrigin) {
 }
 
 // The timer's own ticks: nothing while the settings are up, on while the menu is open.
-TEST_F(MainWindow, TicksStandStillWhileTheSettingsAreOpenButNotUnderTheMenu) {
+TEST_F(HoofdWindowTest, TicksStandStillWhileTheSettingsAreOpenButNotUnderTheMenu) {
     Press(Qt::Key_Space);
     ASSERT_TRUE(hoofd.IsActiveForTicks());
     const QTimer* timer = &hoofd.Timer();
@@ -161,7 +161,7 @@ TEST_F(MainWindow, TicksStandStillWhileTheSettingsAreOpenButNotUnderTheMenu) {
     EXPECT_TRUE(timer->isActive());
 }
 
-TEST_F(MainWindow, IsAFixedFrameWithACloseBoxThatCannotBeMaximised) {
+TEST_F(HoofdWindowTest, IsAFixedFrameWithACloseBoxThatCannotBeMaximised) {
     const Qt::WindowFlags flags = hoofd.windowFlags();
     EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
     EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
@@ -186,7 +186,7 @@ void ExpectViewPainted(HoofdWindow& hoofd) {
     }
 }
 
-TEST_F(MainWindow, PaintsTheComposedViewFromTheSheet) {
+TEST_F(HoofdWindowTest, PaintsTheComposedViewFromTheSheet) {
     ExpectViewPainted(hoofd); // the start-up wall
     Press(Qt::Key_Space);
     Press(Qt::Key_Control);

@@ -20,7 +20,7 @@ class QMenu;
 namespace kalvera {
 
 class HighScoreStore;
-class Tsets;
+class SetsDialog;
 class SethsDialog;
 class ViewhsDialog;
 
@@ -36,7 +36,7 @@ public:
     ~HoofdWindow() override;
 
     // The dialogs are created after the main window; they are shown from here.
-    void AttachDialogs(Tsets* settings, SethsDialog* newHighScore, ViewhsDialog* viewer);
+    void AttachDialogs(SetsDialog* settings, SethsDialog* newHighScore, ViewhsDialog* viewer);
 
     Thoofd& Core() { return hoofd; }
     Game& game() { return hoofd.Game(); }
@@ -83,7 +83,7 @@ private:
     QTimer Timer1;
     QElapsedTimer clock; // the readings Timer1's events carry
 
-    Tsets* sets = nullptr;
+    SetsDialog* sets = nullptr;
     SethsDialog* seths = nullptr;
     ViewhsDialog* viewhs = nullptr;
 };

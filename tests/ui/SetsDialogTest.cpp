@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Ulmstead
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "ui/SetsDialog.h"
 #include "WidgetInput.h"
-#include "ui/Kalvera2.h"
 #include "widgets/RadioGroup.h"
 #include "widgets/SpinEdit.h"
 
@@ -23,7 +23,7 @@
 namespace kalvera {
 namespace {
 
-template <typename T = QWidget> T* Control(const Tsets& dialog, const char* name) {
+template <typename T = QWidget> T* Control(const SetsDialog& dialog, const char* name) {
     return dialog.findChild<T*>(name, Qt::FindDirectChildrenOnly);
 }
 
@@ -62,8 +62,8 @@ bool CaptionFits(const QAbstractButton* button) {
     return button->fontMetrics().horizontalAdvance(button->text()) <= contents.width();
 }
 
-TEST(SetsTest, StartsWithTheDefaults) {
-    const Tsets dialog;
+TEST(SetsDialogTest, StartsWithTheDefaults) {
+    const SetsDialog dialog;
     const SetsState settings = dialog.State();
     EXPECT_EQ(settings.Method(), 0);
     EXPECT_TRUE(settings.Growth());
@@ -73,8 +73,8 @@ TEST(SetsTest, StartsWithTheDefaults) {
     EXPECT_EQ(settings.stb(), 0);
 }
 
-TEST(SetsTest, ControlsSitWhereTheLayoutPutsThem) {
-    Tsets dialog;
+TEST(SetsDialogTest, ControlsSitWhereTheLayoutPutsThem) {
+    SetsDialog dialog;
     dialog.show();
     EXPECT_EQ(dialog.windowTitle(), "Settings");
     EXPECT_EQ(dialog.size(), QSize(305, 152));
@@ -133,8 +133,8 @@ TEST(SetsTest, ControlsSitWhereTheLayoutPutsThem) {
     }
 }
 
-TEST(SetsTest, TabVisitsTheControlsInOrder) {
-    Tsets dialog;
+TEST(SetsDialogTest, TabVisitsTheControlsInOrder) {
+    SetsDialog dialog;
     ASSERT_TRUE(ShowActive(dialog));
     EXPECT_EQ(ControlName(QApplication::focusWidget()), "Button1");
     for (const char* next : {"Method", "Growth", "lvls", "nextlevel", "pieces", "stb", "Button1"}) {
@@ -143,8 +143,8 @@ TEST(SetsTest, TabVisitsTheControlsInOrder) {
     }
 }
 
-TEST(SetsTest, ReadsTheControlsLive) {
-    Tsets dialog;
+TEST(SetsDialogTest, ReadsTheControlsLive) {
+    SetsDialog dialog;
     ASSERT_TRUE(ShowActive(dialog));
     Control<RadioGroup>(dialog, "Method")->Item(1)->click();
     Control<QCheckBox>(dialog, "Growth")->click();
@@ -166,7 +166,7 @@ TEST(SetsTest, ReadsTheControlsLive) {
 
 // However the dialog is closed, the controls keep what the player left in them, and a value
 // typed outside its range is bounded, also in the control that held the focus at the end.
-TEST(SetsTest, ClosingKeepsTheControls) {
+TEST(SetsDialogTest, ClosingKeepsTheControls) {
     enum class How { OkButton, EnterKey, CloseBox };
     struct Case {
         const char* name;
@@ -180,7 +180,7 @@ TEST(SetsTest, ClosingKeepsTheControls) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Tsets dialog;
+        SetsDialog dialog;
         QTimer::singleShot(0, &dialog, [&] {
             ASSERT_TRUE(ShowActive(dialog));
             Control<RadioGroup>(dialog, "Method")->Item(1)->click();
@@ -210,19 +210,19 @@ TEST(SetsTest, ClosingKeepsTheControls) {
 }
 
 // No Cancel button: Esc leaves the dialog up.
-TEST(SetsTest, EscDoesNotClose) {
-    Tsets dialog;
+TEST(SetsDialogTest, EscDoesNotClose) {
+    SetsDialog dialog;
     ASSERT_TRUE(ShowActive(dialog));
     Control(dialog, "lvls")->setFocus();
     PressKey(Qt::Key_Escape);
     EXPECT_TRUE(dialog.isVisible());
 }
 
-TEST(SetsTest, ShowsCentredOnTheScreen) {
+TEST(SetsDialogTest, ShowsCentredOnTheScreen) {
     QWidget owner;
     owner.setGeometry(0, 0, 100, 100);
     owner.show();
-    Tsets dialog(&owner);
+    SetsDialog dialog(&owner);
     const QPoint centre = owner.screen()->geometry().center();
     for (int shown = 0; shown < 2; ++shown) {
         SCOPED_TRACE(shown);

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Ulmstead
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "SettingsDialog.h"
+#include "SetsDialog.h"
 
 #include "AnsiText.h"
 #include "core/SpinEdit.h"
@@ -27,16 +27,16 @@ bool Checked(HWND box) {
 }
 } // namespace
 
-SettingsDialog::SettingsDialog(const SetsState& state)
+SetsDialog::SetsDialog(const SetsState& state)
     : PixelDialog(setsDialog, setsControls), State(state) {}
 
-std::span<const char* const> SettingsDialog::Items(const Control& control) const {
+std::span<const char* const> SetsDialog::Items(const Control& control) const {
     if (&control == &setsControls[MethodIndex])
         return MethodItems;
     return stbItems;
 }
 
-void SettingsDialog::Load() {
+void SetsDialog::Load() {
     Check(RadioItem(MethodIndex, State.MethodIndex), true);
     Check(Item(GrowthIndex), State.GrowthChecked);
     SetSpinText(lvlsIndex, State.lvlsText);
@@ -45,7 +45,7 @@ void SettingsDialog::Load() {
     Check(RadioItem(stbIndex, State.stbIndex), true);
 }
 
-void SettingsDialog::Closing(INT_PTR) {
+void SetsDialog::Closing(INT_PTR) {
     State.MethodIndex = Selected(MethodIndex);
     State.GrowthChecked = Checked(Item(GrowthIndex));
     State.lvlsText = SpinText(lvlsIndex);
@@ -54,11 +54,11 @@ void SettingsDialog::Closing(INT_PTR) {
     State.stbIndex = Selected(stbIndex);
 }
 
-int32_t SettingsDialog::Selected(std::size_t group) const {
+int32_t SetsDialog::Selected(std::size_t group) const {
     return Checked(RadioItem(group, 1)) ? 1 : 0;
 }
 
-const SettingRange* SettingsDialog::RangeOf(std::size_t index) const {
+const SettingRange* SetsDialog::RangeOf(std::size_t index) const {
     // The spin edits, by their row of the settings' table.
     const std::size_t setting = SettingIndex(setsControls[index].Name);
     if (setting == SettingTable.size() || SettingTable[setting].Control != SettingControl::SpinEdit)
@@ -66,15 +66,15 @@ const SettingRange* SettingsDialog::RangeOf(std::size_t index) const {
     return &SettingTable[setting].Range;
 }
 
-std::string SettingsDialog::SpinText(std::size_t index) const {
+std::string SetsDialog::SpinText(std::size_t index) const {
     return ToUtf8(Text(index));
 }
 
-void SettingsDialog::SetSpinText(std::size_t index, const std::string& text) const {
+void SetsDialog::SetSpinText(std::size_t index, const std::string& text) const {
     SetText(index, Widen(text));
 }
 
-bool SettingsDialog::Command(WORD id, WORD code) {
+bool SetsDialog::Command(WORD id, WORD code) {
     // A spin edit that loses the focus moves an integer outside its range to the nearer bound.
     const int32_t index = IndexOf(id);
     if (code == EN_KILLFOCUS && index >= 0) {
@@ -86,7 +86,7 @@ bool SettingsDialog::Command(WORD id, WORD code) {
     return PixelDialog::Command(id, code);
 }
 
-LRESULT SettingsDialog::Notify(const NMHDR& header) {
+LRESULT SetsDialog::Notify(const NMHDR& header) {
     if (header.code != UDN_DELTAPOS)
         return 0;
     const int32_t index = IndexOf(static_cast<WORD>(header.idFrom));

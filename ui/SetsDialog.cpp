@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Ulmstead
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "Kalvera2.h"
+#include "SetsDialog.h"
 
 #include "widgets/LayoutControls.h"
 #include "widgets/RadioGroup.h"
@@ -29,7 +29,7 @@ QStringList Items(const auto& texts) {
 
 } // namespace
 
-Tsets::Tsets(QWidget* parent) : FixedDialog(parent, setsDialog, false) {
+SetsDialog::SetsDialog(QWidget* parent) : FixedDialog(parent, setsDialog, false) {
     // Created in tab order, which makes it the focus chain.
     Button1 = Place(new QPushButton(ControlText(Button1Control), this), Button1Control);
     Button1->setDefault(true);
@@ -49,7 +49,7 @@ Tsets::Tsets(QWidget* parent) : FixedDialog(parent, setsDialog, false) {
     Load(SetsState());
 }
 
-void Tsets::Load(const SetsState& state) {
+void SetsDialog::Load(const SetsState& state) {
     Method->SetItemIndex(state.MethodIndex);
     Growth->setChecked(state.GrowthChecked);
     lvls->SetText(state.lvlsText);
@@ -58,7 +58,7 @@ void Tsets::Load(const SetsState& state) {
     stb->SetItemIndex(state.stbIndex);
 }
 
-SetsState Tsets::State() const {
+SetsState SetsDialog::State() const {
     SetsState state;
     state.MethodIndex = Method->ItemIndex();
     state.GrowthChecked = Growth->isChecked();
