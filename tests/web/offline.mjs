@@ -55,7 +55,9 @@ try {
   await page.setOfflineMode(false);
 
   // A rebuild that changes one file: the next visit runs the new build, the old cache is gone.
-  fs.appendFileSync(path.join(copy, 'kalvera.css'), '#legend { --build: "next"; }\n');
+  const html = path.join(copy, 'index.html');
+  fs.writeFileSync(html, fs.readFileSync(html, 'utf8')
+    .replace('</head>', '<style>#legend { --build: "next"; }</style>\n</head>'));
   execFileSync('cmake', [`-DSITE=${copy}`, `-DTEMPLATE=${path.join(sources, 'sw.js')}`, '-P',
                          path.join(sources, 'ServiceWorker.cmake')]);
   const next = build();
