@@ -2,11 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The functions the page's script calls: the window's events into the core, and the few
-// values of the core the page reads (the layouts, the settings, the spin edits' rule).
+// values of the core the page reads (the settings, the spin edits' rule); the layout is
+// written into the page by the build (PrintLayout.cpp).
 
 #include "Hoofd.h"
 #include "Json.h"
-#include "LayoutJson.h"
 #include "LocalStorage.h"
 #include "WebFrontend.h"
 #include "core/SpinEdit.h"
@@ -61,10 +61,6 @@ kalvera::Thoofd& kalvera::Hoofd() {
 }
 
 extern "C" {
-
-EMSCRIPTEN_KEEPALIVE const char* kalvera_layout() {
-    return Return(LayoutJson());
-}
 
 EMSCRIPTEN_KEEPALIVE void kalvera_start() {
     program = std::make_unique<Program>();
