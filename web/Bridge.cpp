@@ -2,10 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The functions the page's script calls: the window's events into the core, and the few
-// values of the core the page reads (the layouts, the settings, the spin edits' rule).
+// values of the core the page reads (the spin edits' rule); the layout is
+// written into the page by the build (PrintLayout.cpp).
 
 #include "Hoofd.h"
-#include "LayoutJson.h"
 #include "LocalStorage.h"
 #include "SettingsJson.h"
 #include "WebFrontend.h"
@@ -60,10 +60,6 @@ kalvera::Thoofd& kalvera::Hoofd() {
 }
 
 extern "C" {
-
-EMSCRIPTEN_KEEPALIVE const char* kalvera_layout() {
-    return Return(LayoutJson());
-}
 
 EMSCRIPTEN_KEEPALIVE void kalvera_start() {
     program = std::make_unique<Program>();

@@ -5,7 +5,8 @@
 // popup menu and the three dialogs, turns keys, clicks, focus and the clock into the core's
 // events, and carries out what the core asks through `front`. Texts, sizes and rules all come
 // from the core; only what a browser does differently lives here.
-// It is appended to the module's script, which defines the factory Kalvera.
+// It is appended to the module's script, which defines the factory Kalvera; the build writes
+// both into the page.
 (async () => {
   'use strict';
 
@@ -20,9 +21,13 @@
   })());
   loadSheet(window.devicePixelRatio >= 2 ? 2 : 1);
 
+  // The module compiles while the page sets itself up from the core's layout, which the build
+  // wrote into the page; the core is needed from the first view on. Until then there is no
+  // core for input to go to, and it goes nowhere.
   const front = {};
-  const core = await Kalvera({ front });
-  const layout = JSON.parse(core.ccall('kalvera_layout', 'string', [], []));
+  const coreReady = Kalvera({ front });
+  let core = null;
+  const layout = JSON.parse(document.getElementById('layout').textContent);
 
   const hoofd = document.getElementById('hoofd');
   const view = document.getElementById('view');
@@ -213,7 +218,7 @@
 
   // The game's window is active while the page is shown and has the keyboard focus.
   const isActive = () => document.visibilityState === 'visible' && document.hasFocus();
-  const activationChanged = () => core._kalvera_activation(isActive() ? 1 : 0);
+  const activationChanged = () => core?._kalvera_activation(isActive() ? 1 : 0);
   window.addEventListener('focus', activationChanged);
   window.addEventListener('blur', activationChanged);
   document.addEventListener('visibilitychange', activationChanged);
@@ -244,7 +249,7 @@
   // The browser's own use of the game's keys (scrolling, find, ...) is held back.
   let openDialog = null;
   document.addEventListener('keydown', (event) => {
-    if (openDialog !== null || !menu.hidden)
+    if (core === null || openDialog !== null || !menu.hidden)
       return;
     const key = Object.hasOwn(layout.keys, event.code) ? layout.keys[event.code] : 0;
     if (key !== 0)
@@ -310,7 +315,7 @@
     return [event.clientX - box.left, event.clientY - box.top];
   };
   view.addEventListener('pointerdown', (event) => {
-    if (event.pointerType === 'mouse' || stroke !== null || menuWasOpen)
+    if (core === null || event.pointerType === 'mouse' || stroke !== null || menuWasOpen)
       return;
     event.preventDefault();
     stroke = event.pointerId;
@@ -367,7 +372,7 @@
   hoofd.addEventListener('contextmenu', (event) => {
     event.preventDefault();
     // A finger held still on the view is a slow tap, not a right click.
-    if (openDialog !== null || stroke !== null)
+    if (core === null || openDialog !== null || stroke !== null)
       return;
     pointer = { x: event.clientX, y: event.clientY };
     core._kalvera_context_menu();
@@ -837,6 +842,7 @@
 
   fitToWindow();
   window.addEventListener('resize', fitToWindow);
+  core = await coreReady;
   core._kalvera_start();
   activationChanged();
   // After the first view: the buttons, the legend (open for a newcomer where it fits beside

@@ -23,7 +23,7 @@ const spread = (values) =>
 
 // The page's files, raw and compressed as a static host would send them: all of them, and those
 // the first view at a scale of 1 waits for (the rest come after it, or at other scales).
-const firstFiles = ['index.html', 'kalvera.css', 'kalvera.js', 'kalvera.wasm', 'tiles.png'];
+const firstFiles = ['index.html', 'kalvera.wasm', 'tiles.png'];
 const sizes = { all: [0, 0], first: [0, 0] };
 for (const name of fs.readdirSync(site)) {
   const bytes = fs.readFileSync(path.join(site, name));

@@ -2,9 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The browser edition installed and offline, in headless Chromium: a copy of the site served
-// under a deep path; no installability error; after one visit a reload without a network plays;
-// after a rebuild with a changed file the next visit runs the new build, and only its cache
-// is left. Usage: node offline.mjs SITE WEB_SOURCES SCREENSHOT_FOLDER
+// under a deep path; no script or style sheet of its own to fetch; no installability error;
+// after one visit a reload without a network plays; after a rebuild with a changed file the
+// next visit runs the new build, and only its cache is left.
+// Usage: node offline.mjs SITE WEB_SOURCES SCREENSHOT_FOLDER
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
@@ -38,6 +39,9 @@ try {
 
   await page.goto(url);
   await firstView(page);
+  // The page carries its script and style: the first view waits for no file of either.
+  assert.deepEqual(await page.evaluate(() => performance.getEntriesByType('resource')
+    .map((r) => new URL(r.name).pathname).filter((name) => /\.(js|css)$/.test(name))), []);
   const session = await page.createCDPSession();
   const { installabilityErrors } = await session.send('Page.getInstallabilityErrors');
   assert.deepEqual(installabilityErrors, [], 'installable');
@@ -55,7 +59,9 @@ try {
   await page.setOfflineMode(false);
 
   // A rebuild that changes one file: the next visit runs the new build, the old cache is gone.
-  fs.appendFileSync(path.join(copy, 'kalvera.css'), '#legend { --build: "next"; }\n');
+  const html = path.join(copy, 'index.html');
+  fs.writeFileSync(html, fs.readFileSync(html, 'utf8')
+    .replace('</head>', '<style>#legend { --build: "next"; }</style>\n</head>'));
   execFileSync('cmake', [`-DSITE=${copy}`, `-DTEMPLATE=${path.join(sources, 'sw.js')}`, '-P',
                          path.join(sources, 'ServiceWorker.cmake')]);
   const next = build();
