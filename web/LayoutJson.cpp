@@ -8,8 +8,10 @@
 #include "core/PopupMenu.h"
 #include "core/Touch.h"
 #include "core/WindowLayout.h"
+#include "game/GameState.h"
 #include "game/KeyTable.h"
 #include "game/StatusText.h"
+#include "game/ViewCells.h"
 
 #include <string_view>
 
@@ -123,11 +125,16 @@ std::string LayoutJson() {
                "," + Field("glyph", JsonString(b.Glyph)) + "," + Field("key", Number(b.Key)) + "," +
                Field("repeats", b.Repeats ? "true" : "false") + "}";
     });
+    // The view a start shows, the wall, as the core composes it: the page draws it as soon as
+    // its tile sheet is in, without waiting for the module, which paints the same cells.
+    const std::string firstView =
+        Array(ComposeView(GameState{}), [](uint8_t cell) { return Number(cell); });
     return "{" + Field("caption", JsonString(hoofdCaption)) + "," +
            Field("initialCaption", JsonString(InitialCaption)) + "," +
-           Field("tileSize", Number(TileSize)) + "," + Field("columns", Number(ViewColumns)) + "," +
-           Field("rows", Number(BoardRows)) + "," + Field("clientWidth", Number(ClientWidth)) +
-           "," + Field("viewHeight", Number(ViewHeight)) + "," +
+           Field("firstView", firstView) + "," + Field("tileSize", Number(TileSize)) + "," +
+           Field("columns", Number(ViewColumns)) + "," + Field("rows", Number(BoardRows)) + "," +
+           Field("clientWidth", Number(ClientWidth)) + "," +
+           Field("viewHeight", Number(ViewHeight)) + "," +
            Field("statusHeight", Number(StatusHeight)) + "," +
            Field("timerInterval", Number(TimerInterval)) + "," +
            Field("background", Colour(hoofdBackground)) + "," +

@@ -22,8 +22,8 @@
   loadSheet(window.devicePixelRatio >= 2 ? 2 : 1);
 
   // The module compiles while the page sets itself up from the core's layout, which the build
-  // wrote into the page; the core is needed from the first view on. Until then there is no
-  // core for input to go to, and it goes nowhere.
+  // wrote into the page, and shows its first view. Keys pressed before the core is up wait
+  // for it; a stroke on the view or a right click before then goes nowhere.
   const front = {};
   const coreReady = Kalvera({ front });
   let core = null;
@@ -166,7 +166,9 @@
   // once a frame, the status only if its text changed and of the view only the cells that did.
   const context = view.getContext('2d', { alpha: false });
   let sheet = null;
-  let cells = null;
+  // The wall a start shows, composed by the core when the page was built: drawn as soon as the
+  // sheet is in, while the module may still be loading; the core paints the same cells.
+  let cells = layout.firstView.slice();
   let drawn = null;
   let frame = 0;
   let status = null; // the status line's text, until the next frame shows it
@@ -248,13 +250,17 @@
   // Keys by their place on the keyboard, whatever the layout; auto-repeats count as presses.
   // The browser's own use of the game's keys (scrolling, find, ...) is held back.
   let openDialog = null;
+  let earlyKeys = []; // pressed on the first view while the module still loads
   document.addEventListener('keydown', (event) => {
-    if (core === null || openDialog !== null || !menu.hidden)
+    if (openDialog !== null || !menu.hidden)
       return;
     const key = Object.hasOwn(layout.keys, event.code) ? layout.keys[event.code] : 0;
     if (key !== 0)
       event.preventDefault();
-    core._kalvera_key_down(key);
+    if (core === null)
+      earlyKeys.push(key);
+    else
+      core._kalvera_key_down(key);
   });
 
   // --- Touch -------------------------------------------------------------------------------
@@ -845,6 +851,9 @@
   core = await coreReady;
   core._kalvera_start();
   activationChanged();
+  for (const key of earlyKeys)
+    core._kalvera_key_down(key);
+  earlyKeys = null;
   // After the first view: the buttons, the legend (open for a newcomer where it fits beside
   // the view; it folds away at a click), the dialogs, both tile sheets (so that a new build
   // taking over mid-visit leaves nothing of this one to fetch) and the worker that keeps the

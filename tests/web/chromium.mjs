@@ -30,6 +30,9 @@ export function launchFirefox() {
 // Waits until the page has put its first view on the screen; its time since navigation, ms.
 export async function firstView(page) {
   await page.waitForFunction(() => performance.getEntriesByName('kalvera-first-view').length > 0);
+  // The game shows its first view before its module is up; what a test does next needs the
+  // core, and the page names its hooks once the core has started.
+  await page.waitForFunction(() => window.kalvera !== undefined);
   return page.evaluate(() => performance.getEntriesByName('kalvera-first-view')[0].startTime);
 }
 

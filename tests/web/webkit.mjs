@@ -61,8 +61,9 @@ const state = () => run(`return {
   errors: window.errors };`);
 const open = async () => {
   await call('POST', session('/url'), { url });
-  await eventually(() => run("return performance.getEntriesByName('kalvera-first-view').length > 0"),
-                   'the first view');
+  await eventually(() => run("return performance.getEntriesByName('kalvera-first-view').length > 0"
+                             + " && window.kalvera !== undefined"),
+                   'the first view and the core');
   // Script errors from here on.
   await run("window.errors = []; window.addEventListener('error', (e) => window.errors.push(e.message));");
 };
