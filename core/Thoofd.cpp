@@ -49,14 +49,11 @@ int32_t Thoofd::Timer1Timer(int64_t now, bool active) {
     this->active = active;
     int32_t ran = 0;
     if (active && open == Dialog::None) {
-        const uint32_t run = timerStarts;
-        for (int32_t due = TicksDue(now); due > 0; --due) {
+        // A tick that ends the game leaves the timer unwanted: the ticks still due go with it.
+        for (int32_t due = TicksDue(now); due > 0 && TimerWanted(); --due) {
             game.Tick();
             ++ran;
             HandOver();
-            UpdateTimer();
-            if (!timerOn || timerStarts != run)
-                break;
         }
     }
     UpdateTimer();
@@ -126,7 +123,6 @@ void Thoofd::Viewhighscores1Click() {
 void Thoofd::Exit1Click() {
     front.SetTimer(false);
     timerOn = false;
-    clockStarted = false;
     front.CloseWindow();
 }
 
@@ -221,8 +217,6 @@ void Thoofd::UpdateTimer() {
         timerOn = wanted;
         // Either way the clock starts afresh with the timer's next first event.
         clockStarted = false;
-        if (wanted)
-            ++timerStarts;
         front.SetTimer(wanted);
     }
 }

@@ -110,7 +110,6 @@ private:
     bool timerOn = false;
     TickClock clock{ClockFrequency, TimerInterval};
     bool clockStarted = false;
-    uint32_t timerStarts = 0; // a tick's dialog may stop and start the timer afresh
 };
 
 } // namespace kalvera
