@@ -7,7 +7,6 @@
 
 #include "Hoofd.h"
 #include "LocalStorage.h"
-#include "SettingsJson.h"
 #include "WebFrontend.h"
 #include "core/SpinEdit.h"
 #include "core/Thoofd.h"
@@ -37,6 +36,8 @@ struct Program {
     Thoofd hoofd{Random, Store, Front};
     // The finger on the view, if one is.
     std::optional<TouchStroke> Stroke;
+    // The settings dialog's controls as the page gives them back on closing.
+    SetsState Closing;
 };
 std::unique_ptr<Program> program;
 
@@ -123,11 +124,20 @@ EMSCRIPTEN_KEEPALIVE void kalvera_menu_click(int item) {
     program->hoofd.MenuClick(static_cast<MenuItem>(item));
 }
 
-// The settings dialog closed with these controls (SettingsJson's object): the core takes them.
-EMSCRIPTEN_KEEPALIVE void kalvera_settings_closed(const char* json) {
-    SetsState settings = program->hoofd.Settings();
-    ReadSettingsJson(json, settings);
-    program->hoofd.SettingsClosed(settings);
+// The settings dialog closing: the page gives back each row of SettingTable's control in turn,
+// a radio item or a check as `choice`, a spin edit's `text`; then the core takes them all.
+EMSCRIPTEN_KEEPALIVE void kalvera_settings_control(int setting, int choice, const char* text) {
+    const auto i = static_cast<std::size_t>(setting);
+    if (i >= SettingTable.size())
+        return;
+    if (SettingTable[i].Control == SettingControl::SpinEdit)
+        program->Closing.Text(i) = text;
+    else
+        program->Closing.SetChoice(i, choice);
+}
+
+EMSCRIPTEN_KEEPALIVE void kalvera_settings_closed() {
+    program->hoofd.SettingsClosed(program->Closing);
 }
 
 EMSCRIPTEN_KEEPALIVE const char* kalvera_spin_check(const char* spinEdit, const char* text) {

@@ -6,7 +6,6 @@
 #include "core/SetsState.h"
 
 #include <string>
-#include <string_view>
 
 namespace kalvera {
 
@@ -14,8 +13,5 @@ namespace kalvera {
 // {"Method":0,"Growth":true,"lvls":"10",...}, a radio group's item as a number, a check box as
 // true or false, a spin edit's text as a string.
 std::string SettingsJson(const SetsState& settings);
-// The same object back from the page into `settings`; fields it lacks or cannot read leave
-// their control as it was.
-void ReadSettingsJson(std::string_view json, SetsState& settings);
 
 } // namespace kalvera

@@ -743,16 +743,15 @@
   }, () => {
     // The controls back by the core's table of settings, the spin edits checked first.
     const s = sets().controls;
-    const state = {};
-    for (const { name, control } of layout.settings) {
-      if (control === 'SpinEdit') {
+    layout.settings.forEach(({ name, control }, i) => {
+      if (control === 'SpinEdit')
         s[name].check();
-        state[name] = s[name].edit.value;
-      } else {
-        state[name] = control === 'CheckBox' ? s[name].input.checked : s[name].selected();
-      }
-    }
-    core.ccall('kalvera_settings_closed', null, ['string'], [JSON.stringify(state)]);
+      const choice = control === 'CheckBox' ? Number(s[name].input.checked)
+                   : control === 'RadioGroup' ? s[name].selected() : 0;
+      core.ccall('kalvera_settings_control', null, ['number', 'number', 'string'],
+                 [i, choice, control === 'SpinEdit' ? s[name].edit.value : '']);
+    });
+    core._kalvera_settings_closed();
   }));
   front.showSettings = (state) => {
     const s = sets().controls;

@@ -148,9 +148,20 @@ try {
   assert.deepEqual(await tiles(), behind, 'the game stands still behind the settings');
   await page.keyboard.press('Escape');
   assert.equal((await state()).dialog, 'sets', 'Esc does not close the settings');
+  const growth = '#sets [data-name=Growth] input';
+  await page.click(growth);
   await page.keyboard.press('Enter');
   assert.equal((await state()).dialog, null);
   assert.equal((await state()).timer, true, 'the game goes on after the settings');
+  // The dialog shows what the core keeps: the controls came back to it as they were left.
+  await page.keyboard.press('F3');
+  assert.deepEqual(await page.evaluate((g) => [
+    document.querySelector('#sets [data-name=lvls] input').value,
+    document.querySelector('#sets [data-name=pieces] input').value,
+    document.querySelector(g).checked], growth), ['5', '6', false]);
+  await page.click(growth);
+  await page.keyboard.press('Enter');
+  assert.equal((await state()).dialog, null);
 
   // Ctrl drops and locks the pieces until the game is over and asks for a name.
   const dropToGameOver = async () => {
