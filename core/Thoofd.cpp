@@ -3,8 +3,12 @@
 
 #include "Thoofd.h"
 
+#include "GameWords.h"
+
 #include "game/KeyTable.h"
 #include "game/StatusText.h"
+
+#include <utility>
 
 namespace kalvera {
 
@@ -13,6 +17,7 @@ Thoofd::Thoofd(RandomSource& random, HighScoreStore& store, Frontend& front)
 
 void Thoofd::FormCreate() {
     LoadHighScores(table, store);
+    Tell();
 }
 
 ViewCells Thoofd::View() const {
@@ -36,7 +41,8 @@ void Thoofd::FormKeyDown(int32_t key) {
     // dialog run from inside the command would have.
     HandOver();
     PaintView();
-    UpdateStatus();
+    front.UpdateStatus(StatusText(game.State, sets.stb()));
+    Tell();
     UpdateTimer();
 }
 
@@ -55,6 +61,7 @@ int32_t Thoofd::Timer1Timer(int64_t now, bool active) {
             ++ran;
             HandOver();
         }
+        Tell();
     }
     UpdateTimer();
     return ran;
@@ -99,6 +106,7 @@ void Thoofd::MenuClick(MenuItem item) {
 
 void Thoofd::Newgame1Click() {
     game.NewGame();
+    Tell();
     UpdateTimer();
 }
 
@@ -107,6 +115,7 @@ void Thoofd::Pause1Click() {
     // status line alone, as every menu action but a new game does.
     game.TogglePause();
     PaintView();
+    Tell();
     UpdateTimer();
 }
 
@@ -150,6 +159,9 @@ void Thoofd::PaintView() {
 }
 
 void Thoofd::UpdateStatus() {
+    // The rules refresh the status line of their own accord only as a game starts; the window
+    // refreshes it after each key without coming here.
+    startDue = true;
     front.UpdateStatus(StatusText(game.State, sets.stb()));
 }
 
@@ -169,6 +181,8 @@ void Thoofd::HandOver() {
     if (!handOverDue)
         return;
     handOverDue = false;
+    // The end is said before any dialog comes up and takes the screen reader's attention.
+    Tell();
     // The table as it is stored now: another copy of the game may have stored scores since.
     LoadHighScores(table, store);
     if (!Qualifies(table, ended.score))
@@ -190,6 +204,8 @@ void Thoofd::NameEntered(bool ok, const std::string& name) {
     HighScoreEntry entry = ended;
     SetEntryName(entry, name);
     const int32_t place = RecordHighScore(table, entry, store);
+    if (place >= 0)
+        front.Announce(HighScoreWords(place));
     ShowHighScores(place);
 }
 
@@ -209,6 +225,26 @@ void Thoofd::HighScoresClosed() {
 bool Thoofd::TimerWanted() const {
     const GameState& s = game.State;
     return s.Running && !s.Paused && active && open == Dialog::None;
+}
+
+void Thoofd::Tell() {
+    const GameState& s = game.State;
+    if (startDue) {
+        front.Announce(GameStartedWords);
+        played = true;
+    } else if (wasRunning && !s.Running) {
+        front.Announce(GameOverWords(s.Score));
+    } else if (s.Running && s.Paused != wasPaused) {
+        front.Announce(s.Paused ? GamePausedWords : GameResumedWords);
+    }
+    startDue = false;
+    wasRunning = s.Running;
+    wasPaused = s.Paused;
+    std::string words = ViewDescription(s, played);
+    if (words != described) {
+        described = std::move(words);
+        front.DescribeView(described);
+    }
 }
 
 void Thoofd::UpdateTimer() {

@@ -90,6 +90,9 @@ private:
     void HandOver();
     void ShowHighScores(int32_t selected);
     void ShowSettings();
+    // Tells the front end what changed in words: the announcements due since the last call,
+    // and the view's description when it reads differently.
+    void Tell();
     // Starts or stops the timer when TimerWanted changed.
     void UpdateTimer();
     // The ticks due at `now`; the first event since the timer started counts one period.
@@ -110,6 +113,12 @@ private:
     bool timerOn = false;
     TickClock clock{ClockFrequency, TimerInterval};
     bool clockStarted = false;
+    // What the front end last heard: whether the game ran and was paused, and the view's words.
+    bool played = false;
+    bool startDue = false;
+    bool wasRunning = false;
+    bool wasPaused = false;
+    std::string described;
 };
 
 } // namespace kalvera
