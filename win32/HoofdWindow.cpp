@@ -80,6 +80,8 @@ bool HoofdWindow::Create(int show) {
     if (!CreateWindowExW(ExStyle, WindowClass, Widen(hoofdCaption).c_str(), Style, CW_USEDEFAULT,
                          CW_USEDEFAULT, 0, 0, nullptr, nullptr, Instance, this))
         return false;
+    if (!Parts.Create(Instance, Window, Status))
+        return false;
     Rescale(WindowDpi(Window), nullptr);
     hoofd.FormCreate();
     Shown = hoofd.View();
@@ -184,6 +186,7 @@ void HoofdWindow::Rescale(UINT dpi, const POINT* place) {
         corner = {centred.X, centred.Y};
     }
     SetWindowPos(Window, nullptr, corner.x, corner.y, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
+    Parts.Place(Scale);
     InvalidateRect(Window, nullptr, FALSE);
 }
 
@@ -223,6 +226,7 @@ void HoofdWindow::UpdateStatus(const std::string& text) {
     if (status == Status)
         return;
     Status = std::move(status);
+    Parts.SetStatus(Status);
     if (!Window)
         return;
     HDC dc = GetDC(Window);
@@ -273,6 +277,14 @@ void HoofdWindow::SetTimer(bool running) {
 
 bool HoofdWindow::IsActive() const {
     return GetForegroundWindow() == Window;
+}
+
+void HoofdWindow::DescribeView(const std::string& text) {
+    Parts.Describe(Widen(text));
+}
+
+void HoofdWindow::Announce(const std::string& text) {
+    Parts.Say(Widen(text));
 }
 
 void HoofdWindow::CloseWindow() {

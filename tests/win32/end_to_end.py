@@ -128,6 +128,42 @@ class Session:
     def window(self, caption):
         return self.probe("client", caption) is not None
 
+    def parts(self, caption):
+        """The window's children as the system's accessible objects read them, in the order
+        they were made: (class, visible, role, name, value)."""
+        lines = (self.probe("parts", caption) or "").splitlines()
+        return [tuple((line.split("\t") + [""] * 5)[:5]) for line in lines]
+
+    def said(self):
+        """What the main window's live region last said."""
+        return self.parts(CAPTION)[2][3]
+
+    def expect_said(self, words):
+        self.wait_for("%r said" % words, lambda: self.said() == words, 10)
+
+
+# What a screen reader finds in the dialogs, in the order the controls were made (a radio
+# group's frame after its items): each edit box named by the last label made before it, as the
+# system's rule has it, visible or not, and reading its text as its value.
+EXPECTED_NAMES = {
+    "Settings": [("Button", "Ok"), ("Button", "Traditional"), ("Button", "Rectangles"),
+                 ("Button", "Method"), ("Button", "Growth"), ("Edit", "Every \u2026 levels"),
+                 ("Button", "Next level"), ("Edit", "Every \u2026 pieces"),
+                 ("Button", '"Status: Lines: Width:"'),
+                 ("Button", '"[score,level,lines,width,pieces]"'), ("Button", "Statusbar")],
+    "New high score!": [("Edit", "You set a new high score, enter your name:"), ("Button", "Ok"),
+                        ("Button", "Cancel")],
+}
+
+
+def check_names(s, caption):
+    parts = s.parts(caption)
+    named = [(p[0], p[3]) for p in parts if p[0] in ("Button", "Edit")]
+    check(named == EXPECTED_NAMES[caption], "%s reads %s" % (caption, parts))
+    # Every label that shows comes right before the control it belongs to, or after them all.
+    edits = [p for p in parts if p[0] == "Edit"]
+    check(all(p[2] == "42" for p in edits), "%s: edit boxes read as %s" % (caption, edits))
+
 
 def piece_cells(view):
     return sorted(i for i, t in enumerate(view) if t in PIECE)
@@ -154,6 +190,18 @@ def registry_entry(session):
     return entry
 
 
+def focus_walk(s, caption, stops):
+    """Tabs once round the dialog, a screenshot of each focused control; the focus comes back
+    to where it started."""
+    start = s.probe("focus")
+    for i in range(stops):
+        s.shot("%s-focus-%d" % (caption.split()[0].lower(), i))
+        s.key("Tab")
+        time.sleep(0.2)
+    check(s.probe("focus") == start, "%d tabs in %s lead from %r to %r"
+          % (stops, caption, start, s.probe("focus")))
+
+
 def drop_to_the_name_dialog(s):
     for _ in range(120):
         if s.window("New high score!"):
@@ -177,8 +225,11 @@ def play(s):
     s.start()
     view = s.view("start")
     check(all(t == 0 for t in view), "the start-up view is not the grey wall: %s" % view)
+    check([p[3] for p in s.parts(CAPTION)] == ["Play field", "[space] new game, [esc] menu", ""],
+          "the main window's parts read %s" % s.parts(CAPTION))
 
     s.key("space")
+    s.expect_said("New game started.")
     view = s.wait_for("the falling piece", lambda: piece_cells(s.view()) and s.view())
     s.view("new-game")
     check(len(piece_cells(view)) == 4, "the piece shows %d blocks" % len(piece_cells(view)))
@@ -208,14 +259,18 @@ def play(s):
         paused[(2 + i) * ROWS + 7] = 137 + i
     s.wait_for("the pause screen", lambda: s.view() == paused)
     s.view("paused")
+    s.expect_said("Game paused.")
     s.key("Return")
     s.wait_for("the game again", lambda: piece_cells(s.view()))
+    s.expect_said("Game resumed.")
 
     s.key("F3")
     s.wait_for("the settings dialog", lambda: s.window("Settings"))
     before = s.view()
     time.sleep(1.5)
     check(s.view("settings") == before, "the game ticked behind the settings dialog")
+    check_names(s, "Settings")
+    focus_walk(s, "Settings", 7)
     s.key("Return")
     s.wait_for("the settings dialog to close", lambda: not s.window("Settings"))
 
@@ -223,8 +278,12 @@ def play(s):
     view = s.view("game-over")
     top_row = [view[c * ROWS] for c in range(COLUMNS)]
     check(any(t in GAME_OVER for t in top_row), "no GAME OVER in the top row: %s" % top_row)
+    check(s.said().startswith("Game over. Final score "), "the end said %r" % s.said())
+    check_names(s, "New high score!")
+    focus_walk(s, "New high score!", 3)
 
     rows = enter_name(s, "Tester", "high-scores")
+    s.expect_said("New high score, place 1 in the table.")
     entry = registry_entry(s)
     check(len(entry) == 276, "hs0 holds %d bytes, not 276" % len(entry))
     check(entry[:7] == b"Tester\0", "hs0's name is %r" % entry[:16])
