@@ -240,6 +240,10 @@ void HoofdWindow::OpenMenu(MenuPlace place) {
         ClientToScreen(Window, &at);
     else
         GetCursorPos(&at);
+    // Opened by a key, it opens on its first item, which a screen reader then reads: the
+    // menu's own loop takes this Down as its first key.
+    if (place == MenuPlace::ClientOrigin)
+        PostMessageW(Window, WM_KEYDOWN, VK_DOWN, 0);
     // The chosen item comes back as WM_COMMAND once the key or click that opened the menu
     // has been handled.
     TrackPopupMenu(Menu, TPM_LEFTALIGN | TPM_TOPALIGN | TPM_RIGHTBUTTON, at.x, at.y, 0, Window,

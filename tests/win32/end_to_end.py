@@ -50,6 +50,21 @@ def read_ppm(data):
     return int(fields[1]), int(fields[2]), data[at + 1:]
 
 
+def pixel(image, x, y):
+    width, _, rgb = image
+    i = (y * width + x) * 3
+    return tuple(rgb[i:i + 3])
+
+
+def contrast(a, b):
+    def luminance(colour):
+        c = [v / 255 for v in colour]
+        c = [v / 12.92 if v <= 0.03928 else ((v + 0.055) / 1.055) ** 2.4 for v in c]
+        return 0.2126 * c[0] + 0.7152 * c[1] + 0.0722 * c[2]
+    high, low = sorted((luminance(a), luminance(b)), reverse=True)
+    return (high + 0.05) / (low + 0.05)
+
+
 def block(image, left, top):
     """The 20 x 20 block of pixels at (left, top) as bytes."""
     width, _, rgb = image
@@ -104,6 +119,13 @@ class Session:
         self.key("Escape")
         time.sleep(0.5)
         self.shot("menu")
+        # Opened by Esc, the menu opens on its first item, highlighted at 3:1 or more against
+        # the rows below it (the third item's row, right of its text).
+        left, top, _, _ = map(int, self.probe("client", CAPTION).split())
+        screen = read_ppm(subprocess.run(["import", "-window", "root", "-depth", "8", "ppm:-"],
+                                         capture_output=True, timeout=30).stdout)
+        first, third = pixel(screen, left + 150, top + 10), pixel(screen, left + 150, top + 44)
+        check(contrast(first, third) >= 3, "the menu's first item %s beside %s" % (first, third))
         self.key("x")
         self.game.wait(timeout=20)
         self.game = None
