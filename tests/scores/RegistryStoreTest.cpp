@@ -122,8 +122,36 @@ TEST_P(LoadFromRegistry, KeepsWhatTheRulesKeep) {
                      test::ValueBytes(odd.index, odd.size));
         }
     }
+    const std::string pending = key + ".pending";
+    if (loadCase.pending != test::Pending::None) {
+        for (std::size_t i = 0; i < HighScoreCount; ++i) {
+            if ((loadCase.pending == test::Pending::CutShort && i >= 5) ||
+                (loadCase.pending == test::Pending::MarkedShort && i == 7)) {
+                continue;
+            }
+            const HighScoreBytes bytes = EntryToBytes(test::PendingTable.Entries[i]);
+            SetValue(pending, "hs" + std::to_string(i), REG_BINARY, {bytes.begin(), bytes.end()});
+        }
+        if (loadCase.pending != test::Pending::CutShort) {
+            SetValue(pending, "whole", REG_DWORD, {1, 0, 0, 0});
+        }
+    }
     RegistryStore store(key);
     test::ExpectLoaded(loadCase, store);
+    if (loadCase.pending == test::Pending::None) {
+        return;
+    }
+    // The load finished the save or dropped its copy: any reader of the key now finds the
+    // table just loaded, and a value the load did not take is kept aside.
+    HKEY left = nullptr;
+    EXPECT_NE(RegOpenKeyExA(HKEY_CURRENT_USER, pending.c_str(), 0, KEY_READ, &left), ERROR_SUCCESS);
+    ExpectSaved(loadCase.expected[0] == 'N' ? test::PendingTable : test::StoredTable, key);
+    if (const auto& odd = loadCase.odd) {
+        DWORD type = REG_NONE;
+        std::vector<uint8_t> bytes;
+        EXPECT_TRUE(GetValue(key + ".damaged", "hs" + std::to_string(odd->index), type, bytes));
+        EXPECT_EQ(bytes, test::ValueBytes(odd->index, odd->size));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(LoadHighScores, LoadFromRegistry, testing::ValuesIn(test::LoadCases),
