@@ -12,9 +12,11 @@
 
 namespace kalvera {
 
-// The registry writes one value at a time and has no transactions that work everywhere, so a
-// save writes its whole new table to the sibling key `keyPath`.pending first, as "hs0" .. "hs9"
-// and then a mark, before it overwrites a single value of the table. A save cut short after the
+// The registry writes one value at a time. Its transactions (RegCreateKeyTransacted over the
+// Kernel Transaction Manager) are deprecated, and Wine has them only as stubs that fail, so
+// they could not be tested; instead a save writes its whole new table to the sibling key
+// `keyPath`.pending first, as "hs0" .. "hs9" and then a mark, before it overwrites a single
+// value of the table. A save cut short after the
 // mark is finished from the copy by the next load or save; one cut short before it has not
 // touched the table, and its copy is dropped.
 inline constexpr const char* PendingSuffix = ".pending";

@@ -130,6 +130,7 @@ bool RegistryStore::Update(const Change& change) {
     if (!WriteEntries(key.handle, *entries) || RegFlushKey(key.handle) != ERROR_SUCCESS) {
         return false;
     }
+    // A copy that stays holds the table just written; the next load or save removes it.
     RemovePendingTable(pendingPath);
     return true;
 }
