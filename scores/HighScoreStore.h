@@ -17,6 +17,10 @@ namespace kalvera {
 // The ten entries a save writes, "hs0" first.
 using EntryValues = std::array<HighScoreBytes, HighScoreCount>;
 
+// The ten entries when every one of `values` is there as a whole binary entry, as a save writes
+// them; none otherwise.
+std::optional<EntryValues> WholeEntries(const StoredValues& values);
+
 // How long a save waits for another copy of the game to finish its own: long enough for that
 // save, short enough for the window.
 inline constexpr std::chrono::milliseconds LockWait{2000};
