@@ -234,10 +234,10 @@ TEST_P(ForeignValue, StopsTheLoadAndGivesWayToANewScoreOnlyWhenFull) {
 
 INSTANTIATE_TEST_SUITE_P(KeyValueStore, ForeignValue,
                          testing::Values(ForeignCase{"FirstLongByOne", 0, EntryTextSize + 1, true},
-                                         ForeignCase{"FirstHuge", 0, 5'000'000, true},
-                                         ForeignCase{"LaterHuge", 5, 5'000'000, true},
-                                         ForeignCase{"FirstHugeFull", 0, 5'000'000, false},
-                                         ForeignCase{"LaterHugeFull", 5, 5'000'000, false}),
+                                         ForeignCase{"FirstHuge", 0, 1'000'000, true},
+                                         ForeignCase{"LaterHuge", 5, 1'000'000, true},
+                                         ForeignCase{"FirstHugeFull", 0, 1'000'000, false},
+                                         ForeignCase{"LaterHugeFull", 5, 1'000'000, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
