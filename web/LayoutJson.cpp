@@ -4,7 +4,9 @@
 #include "LayoutJson.h"
 
 #include "Json.h"
+#include "core/ControlNames.h"
 #include "core/DialogLayouts.h"
+#include "core/GameWords.h"
 #include "core/PopupMenu.h"
 #include "core/Touch.h"
 #include "core/WindowLayout.h"
@@ -77,7 +79,9 @@ std::string Dialog(const DialogLayout& layout, const std::array<Control, N>& con
                Field("kind", JsonString(KindNames[static_cast<std::size_t>(c.Kind)])) + "," +
                Field("left", Number(c.Left)) + "," + Field("top", Number(c.Top)) + "," +
                Field("width", Number(c.Width)) + "," + Field("height", Number(c.Height)) + "," +
-               Field("text", JsonString(c.Text)) + "}";
+               Field("text", JsonString(c.Text)) + "," +
+               Field("label", JsonString(AccessibleNameOf(c.Name) ? AccessibleNameOf(c.Name) : "")) +
+               "}";
     });
     return "{" + Field("name", JsonString(layout.Name)) + "," +
            Field("caption", JsonString(layout.Caption)) + "," +
@@ -118,7 +122,8 @@ std::string LayoutJson() {
         return "{" + Field("name", JsonString(s.Name)) + "," +
                Field("control",
                      JsonString(SettingControlNames[static_cast<std::size_t>(s.Control)])) +
-               "}";
+               "," + Field("min", Number(s.Range.Minimum)) + "," +
+               Field("max", Number(s.Range.Maximum)) + "}";
     });
     const std::string touch = Array(TouchButtons, [](const TouchButton& b) {
         return "{" + Field("name", JsonString(b.Name)) + "," + Field("label", JsonString(b.Label)) +
@@ -131,6 +136,7 @@ std::string LayoutJson() {
         Array(ComposeView(GameState{}), [](uint8_t cell) { return Number(cell); });
     return "{" + Field("caption", JsonString(hoofdCaption)) + "," +
            Field("initialCaption", JsonString(InitialCaption)) + "," +
+           Field("viewName", JsonString(ViewName)) + "," +
            Field("firstView", firstView) + "," + Field("tileSize", Number(TileSize)) + "," +
            Field("columns", Number(ViewColumns)) + "," + Field("rows", Number(BoardRows)) + "," +
            Field("clientWidth", Number(ClientWidth)) + "," +

@@ -20,6 +20,9 @@ EM_JS(void, kalvera_show_high_scores, (const char* rows, int selected),
       { Module.front.showHighScores(JSON.parse(UTF8ToString(rows)), selected); });
 EM_JS(void, kalvera_set_timer, (int running), { Module.front.setTimer(running != 0); });
 EM_JS(void, kalvera_close_window, (), { Module.front.closeWindow(); });
+EM_JS(void, kalvera_describe_view, (const char* text),
+      { Module.front.describeView(UTF8ToString(text)); });
+EM_JS(void, kalvera_announce, (const char* text), { Module.front.announce(UTF8ToString(text)); });
 
 namespace kalvera {
 
@@ -53,6 +56,14 @@ void WebFrontend::SetTimer(bool running) {
 
 void WebFrontend::CloseWindow() {
     kalvera_close_window();
+}
+
+void WebFrontend::DescribeView(const std::string& text) {
+    kalvera_describe_view(text.c_str());
+}
+
+void WebFrontend::Announce(const std::string& text) {
+    kalvera_announce(text.c_str());
 }
 
 } // namespace kalvera

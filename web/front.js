@@ -37,6 +37,20 @@
   const rgb = ([r, g, b]) => `rgb(${r}, ${g}, ${b})`;
 
   document.title = layout.caption;
+  document.getElementById('heading').textContent = layout.caption;
+  view.setAttribute('aria-label', layout.viewName);
+
+  // The game in words, from the core: the view's description, and what it says as the game
+  // moves on, into a polite live region (the same words twice apart by a trailing space, so
+  // that they are said again).
+  const words = document.getElementById('words');
+  const said = document.getElementById('said');
+  front.describeView = (text) => { words.textContent = text; };
+  front.announce = (text) => {
+    said.textContent = said.textContent === text ? `${text}\u00a0` : text;
+  };
+  // After a dialog or the menu the keys go to the game again, and a screen reader with them.
+  const focusGame = () => view.focus({ preventScroll: true });
   stb.style.background = rgb(layout.background);
   stb.style.color = rgb(layout.statusColour);
   stb.textContent = layout.initialCaption;
@@ -153,6 +167,13 @@
         place(button, ...spots[name]);
       }
     }
+    // Read in the order they show, row by row from the top, each row from the left.
+    const shown = [...pads.children].sort((p, q) => {
+      const [a1, b1] = [p.getBoundingClientRect(), q.getBoundingClientRect()];
+      return Math.abs(a1.top - b1.top) >= 1 ? a1.top - b1.top : a1.left - b1.left;
+    });
+    if (shown.some((button, i) => pads.children[i] !== button))
+      pads.append(...shown);
     document.documentElement.style.setProperty('--dialog-scale', String(a.dialogScale));
     arrangement = { ...a, width, height, ratio, unit };
     const density = a.scale >= 2 ? 2 : 1;
@@ -253,6 +274,9 @@
   let earlyKeys = []; // pressed on the first view while the module still loads
   document.addEventListener('keydown', (event) => {
     if (openDialog !== null || !menu.hidden)
+      return;
+    // Enter and Space on the legend fold it, as on any page.
+    if (legend.contains(event.target) && (event.key === 'Enter' || event.key === ' '))
       return;
     const key = Object.hasOwn(layout.keys, event.code) ? layout.keys[event.code] : 0;
     if (key !== 0)
@@ -423,9 +447,9 @@
   });
 
   function closeMenu() {
-    // The focus goes back to the page, not to an item of the hidden menu.
+    // The focus goes back to the game, not to an item of the hidden menu.
     if (menu.contains(document.activeElement))
-      document.activeElement.blur();
+      focusGame();
     menu.hidden = true;
   }
   function chooseMenuItem(index) {
@@ -505,8 +529,14 @@
     const controls = {};
     let defaultButton = null;
     let cancelButton = null;
-    for (const c of form.controls) {
+    // The labels first, as they read before the controls they name; the rest in tab order.
+    const labelsFirst = [...form.controls].sort((a, b) =>
+      Number(b.kind === 'Label') - Number(a.kind === 'Label'));
+    for (const c of labelsFirst) {
       const element = makeControl(c) || plainControl(c);
+      // The name assistive technology reads where no one label gives it.
+      if (c.label)
+        (element.edit ?? element.table ?? element).setAttribute('aria-label', c.label);
       element.dataset.name = c.name;
       element.style.left = `${c.left}px`;
       element.style.top = `${c.top}px`;
@@ -527,11 +557,10 @@
       if (closing)
         return;
       closing = true;
-      // The focus goes back to the page, not to a control of the closed dialog.
-      if (dialog.contains(document.activeElement))
-        document.activeElement.blur();
       if (dialog.open)
         dialog.close();
+      // The focus goes back to the game, not to a control of the closed dialog.
+      focusGame();
       openDialog = null;
       onClose(result);
     };
@@ -608,7 +637,7 @@
 
   // The controls Tab stops at, in order: a radio group only at its checked button.
   function tabStops(within) {
-    return [...within.querySelectorAll('button, input')].filter((e) => e.tabIndex >= 0
+    return [...within.querySelectorAll('button, input, [tabindex="0"]')].filter((e) => e.tabIndex >= 0
       && !e.disabled && e.getClientRects().length > 0 && (e.type !== 'radio' || e.checked));
   }
 
@@ -683,14 +712,30 @@
     const spin = document.createElement('div');
     spin.className = 'spin';
     const edit = textBox();
-    // An on-screen keyboard of digits; the text stays free, as the core's rule wants.
+    // An on-screen keyboard of digits; the text stays free, as the core's rule wants. It reads
+    // as a spin button with its range and what it shows.
     edit.inputMode = 'numeric';
-    edit.setAttribute('aria-label', c.name);
+    const range = layout.settings.find((s) => s.name === c.name);
+    edit.setAttribute('role', 'spinbutton');
+    edit.setAttribute('aria-valuemin', String(range.min));
+    edit.setAttribute('aria-valuemax', String(range.max));
+    const showValue = () => {
+      const value = Number(edit.value);
+      if (edit.value.trim() !== '' && Number.isInteger(value))
+        edit.setAttribute('aria-valuenow', String(value));
+      else
+        edit.removeAttribute('aria-valuenow');
+      edit.setAttribute('aria-valuetext', edit.value);
+    };
+    edit.addEventListener('input', showValue);
     const arrows = document.createElement('div');
     arrows.className = 'arrows';
+    // The arrow keys step the value as the buttons do; a screen reader needs only the edit.
+    arrows.setAttribute('aria-hidden', 'true');
     const step = (steps) => {
       edit.value = core.ccall('kalvera_spin_step', 'string', ['string', 'string', 'number'],
                               [c.name, edit.value, steps]);
+      showValue();
     };
     for (const [text, steps] of [['\u25b2', 1], ['\u25bc', -1]]) {
       const button = document.createElement('button');
@@ -710,6 +755,11 @@
     spin.check = () => {
       edit.value = core.ccall('kalvera_spin_check', 'string', ['string', 'string'],
                               [c.name, edit.value]);
+      showValue();
+    };
+    spin.show = (text) => {
+      edit.value = text;
+      showValue();
     };
     edit.addEventListener('blur', spin.check);
     spin.append(edit, arrows);
@@ -757,7 +807,7 @@
     const s = sets().controls;
     for (const { name, control } of layout.settings) {
       if (control === 'SpinEdit')
-        s[name].edit.value = state[name];
+        s[name].show(state[name]);
       else if (control === 'CheckBox')
         s[name].input.checked = state[name];
       else
@@ -789,7 +839,13 @@
       return null;
     const list = document.createElement('div');
     list.className = 'listview';
+    // A tab stop, as the list is in the other editions: the keys scroll it.
+    list.tabIndex = 0;
     const table = document.createElement('table');
+    // A grid, so that the new entry's row can be marked selected.
+    table.setAttribute('role', 'grid');
+    table.setAttribute('aria-readonly', 'true');
+    list.table = table;
     const columns = document.createElement('colgroup');
     const header = document.createElement('tr');
     table.style.width = `${layout.hsColumns.reduce((sum, column) => sum + column.width, 0)}px`;
@@ -816,6 +872,7 @@
       const tr = document.createElement('tr');
       if (index === selected)
         tr.className = 'selected';
+      tr.setAttribute('aria-selected', String(index === selected));
       row.forEach((text, column) => {
         const td = document.createElement('td');
         td.textContent = text;
@@ -849,6 +906,7 @@
   window.addEventListener('resize', fitToWindow);
   core = await coreReady;
   core._kalvera_start();
+  focusGame();
   activationChanged();
   for (const key of earlyKeys)
     core._kalvera_key_down(key);
