@@ -60,7 +60,7 @@ public:
 // One game with scripted chance, plain settings and a recording window.
 struct Rig {
     ScriptedRandom Random;
-    PlainSettings Settings;
+    GameSettings Settings;
     RecordingWindow Window;
     Game Play{Random, Settings, Window};
     GameState& State = Play.State;

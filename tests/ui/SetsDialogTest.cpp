@@ -62,9 +62,16 @@ bool CaptionFits(const QAbstractButton* button) {
     return button->fontMetrics().horizontalAdvance(button->text()) <= contents.width();
 }
 
+// What the rules read once the dialog closed with what its controls hold.
+GameSettings Read(const SetsDialog& dialog) {
+    SetsState state;
+    state.Close(dialog.Values());
+    return state.Settings();
+}
+
 TEST(SetsDialogTest, StartsWithTheDefaults) {
     const SetsDialog dialog;
-    const SetsState settings = dialog.State();
+    const GameSettings settings = Read(dialog);
     EXPECT_EQ(settings.Method(), 0);
     EXPECT_TRUE(settings.Growth());
     EXPECT_EQ(settings.lvls(), 10);
@@ -155,7 +162,7 @@ TEST(SetsDialogTest, ReadsTheControlsLive) {
     Control(dialog, "lvls")->setFocus();
     TypeText("25");
 
-    const SetsState settings = dialog.State();
+    const GameSettings settings = Read(dialog);
     EXPECT_EQ(settings.Method(), 1);
     EXPECT_FALSE(settings.Growth());
     EXPECT_EQ(settings.lvls(), 25);
@@ -202,10 +209,11 @@ TEST(SetsDialogTest, ClosingKeepsTheControls) {
         });
         EXPECT_EQ(dialog.exec(), c.result);
         EXPECT_FALSE(dialog.isVisible());
-        EXPECT_EQ(dialog.State().Method(), 1);
-        EXPECT_EQ(dialog.State().pieces(), 1000);
-        EXPECT_EQ(dialog.State().lvls(), 5);
+        EXPECT_EQ(Read(dialog).Method(), 1);
+        EXPECT_EQ(Read(dialog).pieces(), 1000);
+        EXPECT_EQ(Read(dialog).lvls(), 5);
         EXPECT_EQ(Caption(Control(dialog, "lvls")), "5");
+        EXPECT_EQ(Caption(Control(dialog, "pieces")), "1000");
     }
 }
 
