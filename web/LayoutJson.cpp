@@ -18,7 +18,6 @@
 namespace kalvera {
 namespace {
 
-
 // The browser's key codes (KeyboardEvent.code, the key's place, whatever the layout) of the
 // keys the window acts on. Both Enter keys, both Shifts and both Ctrls count alike.
 struct BrowserKey {
@@ -69,11 +68,10 @@ template <std::size_t N>
 std::string Dialog(const DialogLayout& layout, const std::array<Control, N>& controls) {
     const std::string list = Array(controls, [](const Control& c) {
         return "{" + Field("name", JsonString(c.Name)) + "," +
-               Field("kind", JsonString(KindName(c.Kind))) + "," +
-               Field("left", Number(c.Left)) + "," + Field("top", Number(c.Top)) + "," +
-               Field("width", Number(c.Width)) + "," + Field("height", Number(c.Height)) + "," +
-               Field("text", JsonString(c.Text)) + "," + Field("items", ItemsJson(c.Items)) +
-               "}";
+               Field("kind", JsonString(KindName(c.Kind))) + "," + Field("left", Number(c.Left)) +
+               "," + Field("top", Number(c.Top)) + "," + Field("width", Number(c.Width)) + "," +
+               Field("height", Number(c.Height)) + "," + Field("text", JsonString(c.Text)) + "," +
+               Field("items", ItemsJson(c.Items)) + "}";
     });
     return "{" + Field("name", JsonString(layout.Name)) + "," +
            Field("caption", JsonString(layout.Caption)) + "," +

@@ -72,7 +72,9 @@ public:
     void CloseWindow() override { Calls.push_back("close"); }
 
     // The control named `name` of the settings dialog as last shown.
-    SetsValue& Shown(std::string_view name) { return Settings.at(ControlIndex(setsControls, name)); }
+    SetsValue& Shown(std::string_view name) {
+        return Settings.at(ControlIndex(setsControls, name));
+    }
 
     // The calls since the last Take.
     std::vector<std::string> Take() { return std::exchange(Calls, {}); }

@@ -42,10 +42,10 @@ TEST(SetsState, ClosingSetsEachSettingFromItsControl) {
         int32_t Read;
     };
     const Case cases[] = {
-        {"Method", {1, ""}, 1},      {"Method", {7, ""}, 1},   {"Growth", {0, ""}, 0},
-        {"lvls", {0, "3"}, 5},       {"lvls", {0, "20"}, 20},  {"nextlevel", {0, ""}, 0},
-        {"pieces", {0, "2000"}, 1000}, {"pieces", {0, ""}, 5}, {"pieces", {0, "1x"}, 5},
-        {"stb", {1, ""}, 1},         {"stb", {-4, ""}, 0},
+        {"Method", {1, ""}, 1},        {"Method", {7, ""}, 1},  {"Growth", {0, ""}, 0},
+        {"lvls", {0, "3"}, 5},         {"lvls", {0, "20"}, 20}, {"nextlevel", {0, ""}, 0},
+        {"pieces", {0, "2000"}, 1000}, {"pieces", {0, ""}, 5},  {"pieces", {0, "1x"}, 5},
+        {"stb", {1, ""}, 1},           {"stb", {-4, ""}, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.Name) + " " + std::to_string(c.Given.Choice) + " " +
@@ -55,7 +55,8 @@ TEST(SetsState, ClosingSetsEachSettingFromItsControl) {
         values[ControlIndex(setsControls, c.Name)] = c.Given;
         s.Close(values);
         const GameSettings& g = s.Settings();
-        const int32_t rules[] = {g.Method(), g.Growth(), g.lvls(), g.nextlevel(), g.pieces(), g.stb()};
+        const int32_t rules[] = {g.Method(),    g.Growth(), g.lvls(),
+                                 g.nextlevel(), g.pieces(), g.stb()};
         for (std::size_t j = 0; j < SettingTable.size(); ++j) {
             const bool mine = SettingTable[j].Name == c.Name;
             EXPECT_EQ(rules[j], mine ? c.Read : SettingTable[j].Range.Default) << j;

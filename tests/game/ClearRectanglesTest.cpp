@@ -269,7 +269,8 @@ TEST_F(ClearRectanglesTest, GrowthCheckOncePerPass) {
         SCOPED_TRACE(c.Name);
         Session.Start(6, 0);
         Session.Settings.Set(SettingIndex("Growth"), c.Growth);
-        Session.Settings.Set(SettingIndex("lvls"), 7); // read at the check, not at the start of the game
+        Session.Settings.Set(SettingIndex("lvls"),
+                             7); // read at the check, not at the start of the game
         Session.State.GrowAt = 3;
         Session.State.Lines = c.LinesBefore;
         DrawBoard(Session.State, c.Rows);

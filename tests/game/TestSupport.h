@@ -76,8 +76,8 @@ struct Rig {
     }
 };
 
-// Sets Width to the pictures' length (in the picture alphabet of game/CellCodes.h) and writes them as the board's bottom rows (the last
-// picture is row 14); the rows above become empty.
+// Sets Width to the pictures' length (in the picture alphabet of game/CellCodes.h) and writes them
+// as the board's bottom rows (the last picture is row 14); the rows above become empty.
 inline void DrawBoard(GameState& state, std::initializer_list<std::string_view> rows) {
     const auto width = static_cast<int32_t>(rows.begin()->size());
     state.Width = width;
