@@ -228,7 +228,7 @@
   // The 10 ms timer: each callback hands the core the monotonic clock, and the core runs the
   // ticks due, so that late callbacks catch up. It runs only while the core wants ticks, so a
   // waiting game costs nothing.
-  const timer = { running: false, handle: 0, starts: 0, ticks: 0 };
+  const timer = { running: false, handle: 0, ticks: 0 };
   function onTimer() {
     timer.handle = 0;
     timer.ticks += core._kalvera_timer(performance.now(), isActive() ? 1 : 0);
@@ -242,7 +242,6 @@
     clearTimeout(timer.handle);
     timer.handle = 0;
     if (running) {
-      ++timer.starts;
       timer.handle = setTimeout(onTimer, layout.timerInterval);
     }
   };
