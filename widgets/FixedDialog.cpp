@@ -12,10 +12,8 @@
 namespace kalvera {
 
 FixedDialog::FixedDialog(QWidget* parent, const DialogLayout& layout, bool escCancels)
-    // Customised, so that the frame offers no minimise or maximise: a dialog minimised alone
-    // would leave the game blocked with nothing on screen to say why.
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::MSWindowsFixedSizeDialogHint |
-                          Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint),
       escCancels(escCancels) {
     setObjectName(QString::fromLatin1(layout.Name));
     setWindowTitle(QString::fromLatin1(layout.Caption));
