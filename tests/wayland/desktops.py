@@ -72,6 +72,7 @@ class Desktop:
         self.env.update({k: v for k, v in os.environ.items() if k.endswith("SAN_OPTIONS")})
         # Where the game's X11 windows are: the desktop's own X server, or its XWayland.
         self.x11 = None
+        self.helper = os.path.join(self.work, "helper.pid")
 
     wait_for = win32.Session.wait_for
 
@@ -99,22 +100,24 @@ class Desktop:
         check(number.endswith(b"\n"), "Xvfb did not start")
         self.outer = ":" + number.decode().strip()
         env = dict(self.env, DISPLAY=self.outer)
-        # The desktop's environment as its programs see it, from a program it starts.
+        # A Wayland desktop's environment as its programs see it, from a program it starts;
+        # kwin_wayland starts it in a session of its own, so it leaves its number for stop().
         shown = os.path.join(self.work, "env")
         helper = os.path.join(self.work, "helper")
         with open(helper, "w") as out:
-            out.write("#!/bin/sh\nenv > %s.part && mv %s.part %s\nexec sleep 3600\n"
-                      % (shown, shown, shown))
+            out.write("#!/bin/sh\necho $$ > %s.pid\nenv > %s.part && mv %s.part %s\n"
+                      "exec sleep 600\n" % (helper, shown, shown, shown))
         os.chmod(helper, 0o755)
         if self.desktop == "mutter":
-            mode = ["--wayland", "--nested"] if self.session == "wayland" else ["--x11"]
-            command = ["mutter"] + mode + ["--", helper]
+            command = ["mutter", "--wayland", "--nested", "--", helper] \
+                if self.session == "wayland" else ["mutter", "--x11"]
             # Nested, mutter takes the size of its one output from here.
             env["MUTTER_DEBUG_DUMMY_MODE_SPECS"] = "%dx%d" % SCREEN
         elif self.session == "wayland":
             # KWin's binary carries a file capability that a container refuses to honour; a
             # copy has none.
-            kwin = shutil.copy(shutil.which("kwin_wayland"), os.path.join(self.work, "kwin_wayland"))
+            kwin = shutil.copy(shutil.which("kwin_wayland"),
+                               os.path.join(self.work, "kwin_wayland"))
             command = [kwin, "--x11-display", self.outer, "--width", str(SCREEN[0]), "--height",
                        str(SCREEN[1]), "--socket", "wayland-kalvera", "--xwayland", helper]
         else:
@@ -124,21 +127,16 @@ class Desktop:
         # KWin's script output goes to its log.
         env["QT_LOGGING_RULES"] = "kwin_scripting=true"
         self.spawn(["dbus-run-session", "--"] + command, "desktop.log", env)
-        if self.desktop == "kwin" and self.session == "x11":
-            # kwin_x11 starts no program: one of the session's bus beside it is enough.
-            self.spawn(["dbus-run-session", "--", helper], "helper.log", env)
-        seen = self.wait_for("the desktop's programs", lambda: os.path.exists(shown), 30)
-        with open(shown) as lines:
-            given = dict(line.rstrip("\n").split("=", 1) for line in lines if "=" in line)
-        self.env["DBUS_SESSION_BUS_ADDRESS"] = given["DBUS_SESSION_BUS_ADDRESS"]
+        self.helper = helper + ".pid"
+        self.x11 = self.outer
         if self.session == "wayland":
-            self.env["WAYLAND_DISPLAY"] = given["WAYLAND_DISPLAY"]
+            self.wait_for("the desktop's programs", lambda: os.path.exists(shown), 30)
+            with open(shown) as lines:
+                given = dict(line.rstrip("\n").split("=", 1) for line in lines if "=" in line)
+            for name in ("DBUS_SESSION_BUS_ADDRESS", "WAYLAND_DISPLAY", "XAUTHORITY"):
+                if given.get(name):
+                    self.env[name] = given[name]
             self.x11 = given["DISPLAY"]
-            if given.get("XAUTHORITY"):
-                self.env["XAUTHORITY"] = given["XAUTHORITY"]
-        else:
-            self.x11 = self.outer
-        del seen
         self.wait_for("the desktop's window manager", self.managed, 30)
 
     def managed(self):
@@ -154,6 +152,11 @@ class Desktop:
                     process.wait(timeout=10)
                 except (ProcessLookupError, subprocess.TimeoutExpired):
                     os.killpg(process.pid, 9)
+        try:
+            with open(self.helper) as pid:
+                os.kill(int(pid.read()), 15)
+        except (OSError, ValueError):
+            pass  # never started, or gone with the desktop
         shutil.rmtree(self.work, ignore_errors=True)
 
     def launch(self, log, **env):
