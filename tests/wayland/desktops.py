@@ -7,9 +7,9 @@ one, the desktop running nested in an Xvfb of its own: keys and clicks typed int
 desktop's window with xdotool, screenshots taken from the X server.
 
 The window's platform (the player's own QT_QPA_PLATFORM winning), a game, the settings over it
-after F3, a click on the game's view and Enter closing the settings; then a game to its end,
-the name dialog and the table, each centred over the game; and the frames' buttons: no
-maximise, and no minimise on a dialog where the desktop is told it is one.
+after F3, minimised never alone, a click on the game's view and Enter closing them; then a game
+to its end, the name dialog and the table, each centred over the game; and no maximise or
+resize in the frames the desktop draws.
 
     desktops.py mutter|kwin wayland|x11 KALVERA TILES_PNG OUTPUT_DIR
 """
@@ -57,11 +57,7 @@ class Desktop:
         self.work = tempfile.mkdtemp(prefix="kalvera-%s-%s." % (desktop, session))
         self.runtime = os.path.join(self.work, "run")
         os.mkdir(self.runtime, 0o700)
-        sheet = read_ppm(subprocess.run(["convert", tiles, "-depth", "8", "ppm:-"], check=True,
-                                        capture_output=True, timeout=30).stdout)
-        self.tiles = {}
-        for t in reversed(range(160)):
-            self.tiles[block(sheet, t % 16 * TILE, t // 16 * TILE)] = t
+        self.tiles = win32.tile_numbers(tiles)
         self.processes = []
         self.games = []
         self.shots = 0
