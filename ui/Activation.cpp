@@ -89,6 +89,7 @@ void KeepModalInFront(QObject& owner) {
     QObject::connect(qApp, &QGuiApplication::focusWindowChanged, &owner, [&owner](QWindow* focus) {
         QWidget* modal = QApplication::activeModalWidget();
         QWindow* dialog = modal ? modal->windowHandle() : nullptr;
+        // The dialog's own windows (a list's popup, say), opened over it, keep the keyboard.
         if (!focus || !dialog || focus == dialog || dialog->isAncestorOf(focus))
             return;
         // Once Qt has finished with the focus change that came first.
