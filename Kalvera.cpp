@@ -4,6 +4,7 @@
 #include "scores/UserStore.h"
 #include "ui/GameDialogs.h"
 #include "ui/HoofdWindow.h"
+#include "ui/PlatformChoice.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -100,6 +101,7 @@ int main(int argc, char** argv) {
     // Whole-number scaling only, so a tile never spans an uneven number of pixels.
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
         Qt::HighDpiScaleFactorRoundingPolicy::RoundPreferFloor);
+    kalvera::ChoosePlatform(argc, argv);
     qtHandler = qInstallMessageHandler(HoldStartMessage);
     QApplication app(argc, argv);
     qInstallMessageHandler(qtHandler);

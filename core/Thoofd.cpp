@@ -13,10 +13,11 @@
 namespace kalvera {
 
 Thoofd::Thoofd(RandomSource& random, HighScoreStore& store, Frontend& front)
-    : front(front), store(store), game(random, sets, *this) {}
+    : front(front), store(store), game(random, sets.Settings(), *this) {}
 
 void Thoofd::FormCreate() {
     LoadHighScores(table, store);
+    PaintView();
     Tell();
 }
 
@@ -29,7 +30,7 @@ void Thoofd::FormKeyDown(int32_t key) {
         return;
     switch (RunKeyTable(game, key)) {
     case WindowAction::OpenMenu:
-        front.OpenMenu(MenuPlace::ClientOrigin);
+        OpenMenu(MenuPlace::ClientOrigin);
         break;
     case WindowAction::ShowSettings:
         ShowSettings();
@@ -41,14 +42,22 @@ void Thoofd::FormKeyDown(int32_t key) {
     // dialog run from inside the command would have.
     HandOver();
     PaintView();
-    front.UpdateStatus(StatusText(game.State, sets.stb()));
-    Tell();
+    ShowStatus();
     UpdateTimer();
 }
 
 void Thoofd::FormContextMenu() {
     if (open == Dialog::None)
-        front.OpenMenu(MenuPlace::Pointer);
+        OpenMenu(MenuPlace::Pointer);
+}
+
+void Thoofd::OpenMenu(MenuPlace place) {
+    menuOpen = true;
+    front.OpenMenu(place);
+}
+
+void Thoofd::MenuClosed() {
+    menuOpen = false;
 }
 
 int32_t Thoofd::Timer1Timer(int64_t now, bool active) {
@@ -61,7 +70,6 @@ int32_t Thoofd::Timer1Timer(int64_t now, bool active) {
             ++ran;
             HandOver();
         }
-        Tell();
     }
     UpdateTimer();
     return ran;
@@ -81,6 +89,7 @@ void Thoofd::ActivationChanged(bool active) {
 }
 
 void Thoofd::MenuClick(MenuItem item) {
+    menuOpen = false;
     if (open != Dialog::None)
         return;
     switch (item) {
@@ -106,7 +115,6 @@ void Thoofd::MenuClick(MenuItem item) {
 
 void Thoofd::Newgame1Click() {
     game.NewGame();
-    Tell();
     UpdateTimer();
 }
 
@@ -115,7 +123,6 @@ void Thoofd::Pause1Click() {
     // status line alone, as every menu action but a new game does.
     game.TogglePause();
     PaintView();
-    Tell();
     UpdateTimer();
 }
 
@@ -142,14 +149,13 @@ void Thoofd::StoreChanged() {
 void Thoofd::ShowSettings() {
     open = Dialog::Settings;
     UpdateTimer();
-    front.ShowSettings(sets);
+    front.ShowSettings(sets.Controls());
 }
 
-void Thoofd::SettingsClosed(const SetsState& settings) {
+void Thoofd::SettingsClosed(std::span<const SetsValue> values) {
     if (open != Dialog::Settings)
         return;
-    sets = settings;
-    sets.Check();
+    sets.Close(values);
     open = Dialog::None;
     UpdateTimer();
 }
@@ -160,9 +166,13 @@ void Thoofd::PaintView() {
 
 void Thoofd::UpdateStatus() {
     // The rules refresh the status line of their own accord only as a game starts; the window
-    // refreshes it after each key without coming here.
+    // refreshes it after each key through ShowStatus.
     startDue = true;
-    front.UpdateStatus(StatusText(game.State, sets.stb()));
+    ShowStatus();
+}
+
+void Thoofd::ShowStatus() {
+    front.UpdateStatus(StatusText(game.State, sets.Settings().stb()));
 }
 
 void Thoofd::EnterHighScore() {
@@ -181,8 +191,6 @@ void Thoofd::HandOver() {
     if (!handOverDue)
         return;
     handOverDue = false;
-    // The end is said before any dialog comes up and takes the screen reader's attention.
-    Tell();
     // The table as it is stored now: another copy of the game may have stored scores since.
     LoadHighScores(table, store);
     if (!Qualifies(table, ended.score))
@@ -229,14 +237,12 @@ bool Thoofd::TimerWanted() const {
 
 void Thoofd::Tell() {
     const GameState& s = game.State;
-    if (startDue) {
+    if (startDue)
         front.Announce(GameStartedWords);
-        played = true;
-    } else if (wasRunning && !s.Running) {
+    else if (wasRunning && !s.Running)
         front.Announce(GameOverWords(s.Score));
-    } else if (s.Running && s.Paused != wasPaused) {
+    else if (s.Running && s.Paused != wasPaused)
         front.Announce(s.Paused ? GamePausedWords : GameResumedWords);
-    }
     startDue = false;
     wasRunning = s.Running;
     wasPaused = s.Paused;
@@ -248,6 +254,10 @@ void Thoofd::Tell() {
 }
 
 void Thoofd::UpdateTimer() {
+    // Every command ends here, so a game that any of them started is seen, and heard: a game
+    // that ends is heard before any dialog its end brings up.
+    played = played || game.State.Running;
+    Tell();
     const bool wanted = TimerWanted();
     if (wanted != timerOn) {
         timerOn = wanted;

@@ -104,7 +104,6 @@ HoofdWindow::HoofdWindow(std::unique_ptr<HighScoreStore> store)
 
     im = QPixmap(":/tiles.png");
     hoofd.FormCreate();
-    shown = hoofd.View();
 }
 
 HoofdWindow::~HoofdWindow() = default;
@@ -119,6 +118,8 @@ void HoofdWindow::AttachDialogs(SetsDialog* settings, SethsDialog* newHighScore,
 void HoofdWindow::CreateMenu() {
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName("PopupMenu1");
+    // Hidden with or without an item chosen; a chosen item comes as well.
+    connect(PopupMenu1, &QMenu::aboutToHide, this, [this] { hoofd.MenuClosed(); });
     for (const MenuEntry& entry : kalvera::PopupMenu1) {
         const bool separator = entry.Item == MenuItem::N1;
         QAction* action = separator ? PopupMenu1->addSeparator()
@@ -156,14 +157,14 @@ void HoofdWindow::OpenMenu(MenuPlace place) {
     PopupMenu1->setActiveAction(PopupMenu1->actions().value(0));
 }
 
-void HoofdWindow::ShowSettings(const SetsState& settings) {
+void HoofdWindow::ShowSettings(const SetsControls& controls) {
     if (!sets) {
-        hoofd.SettingsClosed(settings);
+        hoofd.SettingsClosed(ValuesOf(controls));
         return;
     }
-    sets->Load(settings);
+    sets->Load(controls);
     sets->exec();
-    hoofd.SettingsClosed(sets->State());
+    hoofd.SettingsClosed(sets->Values());
     ReturnFocus();
 }
 

@@ -249,7 +249,7 @@
   // The 10 ms timer: each callback hands the core the monotonic clock, and the core runs the
   // ticks due, so that late callbacks catch up. It runs only while the core wants ticks, so a
   // waiting game costs nothing.
-  const timer = { running: false, handle: 0, starts: 0, ticks: 0 };
+  const timer = { running: false, handle: 0, ticks: 0 };
   function onTimer() {
     timer.handle = 0;
     timer.ticks += core._kalvera_timer(performance.now(), isActive() ? 1 : 0);
@@ -263,17 +263,18 @@
     clearTimeout(timer.handle);
     timer.handle = 0;
     if (running) {
-      ++timer.starts;
       timer.handle = setTimeout(onTimer, layout.timerInterval);
     }
   };
 
   // Keys by their place on the keyboard, whatever the layout; auto-repeats count as presses.
   // The browser's own use of the game's keys (scrolling, find, ...) is held back.
-  let openDialog = null;
+  // Whether a dialog or the popup menu is up: the core keeps both, and neither is before it is.
+  const dialogOpen = () => core !== null && core._kalvera_dialog_open() !== 0;
+  const menuOpen = () => core !== null && core._kalvera_menu_open() !== 0;
   let earlyKeys = []; // pressed on the first view while the module still loads
   document.addEventListener('keydown', (event) => {
-    if (openDialog !== null || !menu.hidden)
+    if (dialogOpen() || menuOpen())
       return;
     // Enter and Space on the legend fold it, as on any page.
     if (legend.contains(event.target) && (event.key === 'Enter' || event.key === ' '))
@@ -316,7 +317,7 @@
     button.textContent = b.glyph;
     button.addEventListener('pointerdown', (event) => {
       event.preventDefault();
-      if (menuWasOpen || openDialog !== null)
+      if (menuWasOpen || dialogOpen())
         return;
       stopRepeat();
       core._kalvera_key_down(b.key);
@@ -331,7 +332,7 @@
       button.addEventListener(end, stopRepeat);
     // Pressed without a pointer (a screen reader, a switch): once.
     button.addEventListener('click', (event) => {
-      if (event.detail === 0 && openDialog === null && menu.hidden)
+      if (event.detail === 0 && !dialogOpen() && !menuOpen())
         core._kalvera_key_down(b.key);
     });
     pads.append(button);
@@ -369,7 +370,7 @@
     core._kalvera_touch_cancel();
   });
   document.addEventListener('pointerdown', (event) => {
-    menuWasOpen = !menu.hidden;
+    menuWasOpen = menuOpen();
     if (event.pointerType !== 'mouse')
       enterTouchMode();
   }, true);
@@ -402,7 +403,7 @@
   hoofd.addEventListener('contextmenu', (event) => {
     event.preventDefault();
     // A finger held still on the view is a slow tap, not a right click.
-    if (core === null || openDialog !== null || stroke !== null)
+    if (core === null || dialogOpen() || stroke !== null)
       return;
     pointer = { x: event.clientX, y: event.clientY };
     core._kalvera_context_menu();
@@ -451,6 +452,8 @@
     if (menu.contains(document.activeElement))
       focusGame();
     menu.hidden = true;
+    if (menuOpen())
+      core._kalvera_menu_closed();
   }
   function chooseMenuItem(index) {
     closeMenu();
@@ -467,7 +470,7 @@
     menuItems[0].item.focus();
   };
   menu.addEventListener('keydown', (event) => {
-    if (menu.hidden)
+    if (!menuOpen())
       return;
     event.preventDefault();
     event.stopPropagation();
@@ -492,7 +495,7 @@
     }
   });
   document.addEventListener('pointerdown', (event) => {
-    if (!menu.hidden && !menu.contains(event.target))
+    if (menuOpen() && !menu.contains(event.target))
       closeMenu();
   }, true);
   window.addEventListener('blur', closeMenu);
@@ -527,16 +530,11 @@
     dialog.append(frame);
 
     const controls = {};
+    const elements = []; // the controls in tab order, by their index in the layout
     let defaultButton = null;
     let cancelButton = null;
-    // The labels first, as they read before the controls they name; the rest in tab order.
-    const labelsFirst = [...form.controls].sort((a, b) =>
-      Number(b.kind === 'Label') - Number(a.kind === 'Label'));
-    for (const c of labelsFirst) {
-      const element = makeControl(c) || plainControl(c);
-      // The name assistive technology reads where no one label gives it.
-      if (c.label)
-        (element.edit ?? element.table ?? element).setAttribute('aria-label', c.label);
+    for (const [index, c] of form.controls.entries()) {
+      const element = makeControl(c, index) || plainControl(c);
       element.dataset.name = c.name;
       element.style.left = `${c.left}px`;
       element.style.top = `${c.top}px`;
@@ -544,13 +542,19 @@
         element.style.width = `${c.width}px`;
         element.style.height = `${c.height}px`;
       }
+      // The name assistive technology reads where no one label gives it.
+      if (c.label)
+        (element.edit ?? element.table ?? element).setAttribute('aria-label', c.label);
       client.append(element);
       controls[c.name] = element;
+      elements.push(element);
       if (c.kind === 'DefaultButton')
         defaultButton = element;
       if (c.kind === 'CancelButton')
         cancelButton = element;
     }
+    // The labels first, as they read before the controls they name; the rest in tab order.
+    client.prepend(...form.controls.filter((c) => c.kind === 'Label').map((c) => controls[c.name]));
 
     let closing = false;
     const finish = (result) => {
@@ -561,7 +565,6 @@
         dialog.close();
       // The focus goes back to the game, not to a control of the closed dialog.
       focusGame();
-      openDialog = null;
       onClose(result);
     };
     if (defaultButton)
@@ -624,10 +627,9 @@
     };
 
     return {
-      dialog, controls, fit,
+      dialog, controls, elements, fit,
       show(focus) {
         closing = false;
-        openDialog = dialog;
         closeMenu();
         dialog.showModal();
         focus.focus();
@@ -708,17 +710,14 @@
 
   // A spin edit: free text, the core's rule on leaving it, and the arrows (buttons and keys)
   // stepping within the range.
-  function spinEdit(c) {
+  function spinEdit(c, index) {
     const spin = document.createElement('div');
     spin.className = 'spin';
     const edit = textBox();
     // An on-screen keyboard of digits; the text stays free, as the core's rule wants. It reads
     // as a spin button with its range and what it shows.
     edit.inputMode = 'numeric';
-    const range = layout.settings.find((s) => s.name === c.name);
     edit.setAttribute('role', 'spinbutton');
-    edit.setAttribute('aria-valuemin', String(range.min));
-    edit.setAttribute('aria-valuemax', String(range.max));
     const showValue = () => {
       const value = Number(edit.value);
       if (edit.value.trim() !== '' && Number.isInteger(value))
@@ -733,8 +732,8 @@
     // The arrow keys step the value as the buttons do; a screen reader needs only the edit.
     arrows.setAttribute('aria-hidden', 'true');
     const step = (steps) => {
-      edit.value = core.ccall('kalvera_spin_step', 'string', ['string', 'string', 'number'],
-                              [c.name, edit.value, steps]);
+      edit.value = core.ccall('kalvera_spin_step', 'string', ['number', 'string', 'number'],
+                              [index, edit.value, steps]);
       showValue();
     };
     for (const [text, steps] of [['\u25b2', 1], ['\u25bc', -1]]) {
@@ -753,12 +752,15 @@
       }
     });
     spin.check = () => {
-      edit.value = core.ccall('kalvera_spin_check', 'string', ['string', 'string'],
-                              [c.name, edit.value]);
+      edit.value = core.ccall('kalvera_spin_check', 'string', ['number', 'string'],
+                              [index, edit.value]);
       showValue();
     };
-    spin.show = (text) => {
+    // The text and range the core hands the dialog as it opens.
+    spin.show = (text, min, max) => {
       edit.value = text;
+      edit.setAttribute('aria-valuemin', String(min));
+      edit.setAttribute('aria-valuemax', String(max));
       showValue();
     };
     edit.addEventListener('blur', spin.check);
@@ -781,39 +783,37 @@
     };
   };
 
-  // Settings: the controls show the core's state when opened and give it back when closed.
-  const sets = lazy(() => buildDialog(layout.sets, (c) => {
+  // Settings: built from the core's list of controls, loaded from the list it hands over when
+  // opened and given back by the same index when closed; the core checks what comes back.
+  const sets = lazy(() => buildDialog(layout.sets, (c, index) => {
     if (c.kind === 'RadioGroup')
-      return radioGroup(c, layout[`${c.name}Items`]);
+      return radioGroup(c, c.items);
     if (c.kind === 'CheckBox')
       return checkBox(c);
     if (c.kind === 'SpinEdit')
-      return spinEdit(c);
+      return spinEdit(c, index);
     return null;
   }, () => {
-    // The controls back by the core's table of settings, the spin edits checked first.
-    const s = sets().controls;
-    layout.settings.forEach(({ name, control }, i) => {
-      if (control === 'SpinEdit')
-        s[name].check();
-      const choice = control === 'CheckBox' ? Number(s[name].input.checked)
-                   : control === 'RadioGroup' ? s[name].selected() : 0;
-      core.ccall('kalvera_settings_control', null, ['number', 'number', 'string'],
-                 [i, choice, control === 'SpinEdit' ? s[name].edit.value : '']);
+    sets().elements.forEach((element, i) => {
+      const kind = layout.sets.controls[i].kind;
+      const choice = kind === 'CheckBox' ? Number(element.input.checked)
+                   : kind === 'RadioGroup' ? element.selected() : 0;
+      core.ccall('kalvera_settings_value', null, ['number', 'number', 'string'],
+                 [i, choice, kind === 'SpinEdit' ? element.edit.value : '']);
     });
     core._kalvera_settings_closed();
   }));
-  front.showSettings = (state) => {
-    const s = sets().controls;
-    for (const { name, control } of layout.settings) {
-      if (control === 'SpinEdit')
-        s[name].show(state[name]);
-      else if (control === 'CheckBox')
-        s[name].input.checked = state[name];
-      else
-        s[name].select(state[name]);
-    }
-    sets().show(s.Button1);
+  front.showSettings = (list) => {
+    const { elements } = sets();
+    list.forEach((c, i) => {
+      if (c.kind === 'SpinEdit')
+        elements[i].show(c.text, c.min, c.max);
+      else if (c.kind === 'CheckBox')
+        elements[i].input.checked = c.choice !== 0;
+      else if (c.kind === 'RadioGroup')
+        elements[i].select(c.choice);
+    });
+    sets().show(sets().controls.Button1);
   };
 
   // The name of a new high score; the edit box keeps the last name between games.
@@ -930,7 +930,7 @@
   // the page starts again on the new build; in a game it plays on with what it has loaded.
   if (navigator.serviceWorker?.controller) {
     navigator.serviceWorker.addEventListener('controllerchange', () => {
-      if (timer.starts === 0 && openDialog === null)
+      if (core._kalvera_played() === 0 && !dialogOpen())
         location.reload();
     });
   }

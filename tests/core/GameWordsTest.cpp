@@ -94,7 +94,7 @@ TEST(GameWords, AnnouncesTheEndBeforeTheDialogAndTheNewPlace) {
         void PaintView(const ViewCells& v) override { Inner->PaintView(v); }
         void UpdateStatus(const std::string& t) override { Inner->UpdateStatus(t); }
         void OpenMenu(MenuPlace p) override { Inner->OpenMenu(p); }
-        void ShowSettings(const SetsState& s) override { Inner->ShowSettings(s); }
+        void ShowSettings(const SetsControls& c) override { Inner->ShowSettings(c); }
         void AskName(int32_t score, const std::string& name) override {
             Inner->Calls.push_back("said before asking: " + Inner->Said.back());
             Inner->AskName(score, name);
