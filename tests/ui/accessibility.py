@@ -179,6 +179,17 @@ class Screen:
         r, g, b = (channel(c) for c in pixel)
         return 0.2126 * r + 0.7152 * g + 0.0722 * b
 
+    @staticmethod
+    def row_colour(width, picture, left, right, y):
+        """The commonest colour from `left` to `right` on line `y`."""
+        colours = [tuple(picture[(y * width + x) * 3:(y * width + x) * 3 + 3])
+                   for x in range(left, right)]
+        return max(set(colours), key=colours.count)
+
+    def contrast(self, a, b):
+        high, low = sorted((self.luminance(a), self.luminance(b)), reverse=True)
+        return (high + 0.05) / (low + 0.05)
+
     def focus_change(self, width, before, after, box, ignore):
         """The changed pixels around `box`, leaving out those about `ignore` (the control focused
         in `before`), and the largest contrast between a pixel's two colours."""
@@ -269,7 +280,16 @@ def main():
             # A popup is in no window's tree: a screen reader follows the focus into it.
             wait_for("the menu's first item focused", lambda: game.focus and
                      game.focus[-1] == ("menu item", "New game [F2/Space]"), 5)
-            screen.grab("menu")
+            # Its first item highlighted at 3:1 or more against the rows below it (the third
+            # item's), each row by its commonest colour, the text's aside: the menu opens at the
+            # view's top-left corner.
+            e = game.view().queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+            pump(0.3)  # its first paint, which may come after the focus
+            width, picture = screen.grab("menu")
+            first, third = (screen.row_colour(width, picture, e.x + 4, e.x + 170, e.y + y)
+                            for y in (10, 52))
+            check(screen.contrast(first, third) >= 3,
+                  "the menu's first item %s beside %s, at %d,%d" % (first, third, e.x, e.y))
             game.key("Escape")
             game.expect_focus_on_game("the menu")
 
