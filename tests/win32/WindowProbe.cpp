@@ -10,8 +10,9 @@
 //   window-probe count CAPTION       how many top-level windows have the caption (copies of the
 //   game)
 //   window-probe parts CAPTION       the window's children in the order they were made, one a
-//                                    line: "CLASS VISIBLE ROLE NAME VALUE", tab-separated, role,
-//                                    name and value as the system's accessible objects read them
+//                                    line: "CLASS VISIBLE ROLE NAME VALUE PLACE", tab-separated,
+//                                    role, name and value as the system's accessible objects
+//                                    read them, the place "LEFT TOP WIDTH HEIGHT" on screen
 //   window-probe focus               the same line for the control with the keyboard focus
 //
 // Exits 1 when no window has that caption.
@@ -132,8 +133,11 @@ void PrintPart(HWND window) {
             value = Narrow(text);
         object->Release();
     }
-    std::printf("%s\t%d\t%ld\t%s\t%s\n", windowClass, IsWindowVisible(window) ? 1 : 0, role,
-                name.c_str(), value.c_str());
+    RECT box{};
+    GetWindowRect(window, &box);
+    std::printf("%s\t%d\t%ld\t%s\t%s\t%ld %ld %ld %ld\n", windowClass,
+                IsWindowVisible(window) ? 1 : 0, role, name.c_str(), value.c_str(), box.left,
+                box.top, box.right - box.left, box.bottom - box.top);
 }
 
 int PrintParts(HWND window) {

@@ -155,9 +155,9 @@ class Session:
 
     def parts(self, caption):
         """The window's children as the system's accessible objects read them, in the order
-        they were made: (class, visible, role, name, value)."""
+        they were made: (class, visible, role, name, value, place)."""
         lines = (self.probe("parts", caption) or "").splitlines()
-        return [tuple((line.split("\t") + [""] * 5)[:5]) for line in lines]
+        return [tuple((line.split("\t") + [""] * 6)[:6]) for line in lines]
 
     def said(self):
         """What the main window's live region last said."""
@@ -216,15 +216,50 @@ def registry_entry(session):
 
 
 def focus_walk(s, caption, stops):
-    """Tabs once round the dialog, a screenshot of each focused control; the focus comes back
-    to where it started."""
+    """Tabs once round the dialog, a screenshot of each focused control: the focus comes back
+    to where it started, and each control shows its focus, the pixels about it that change
+    from the picture with the next control focused (that one's own pixels aside) enough in
+    number and at 3:1 or more."""
     start = s.probe("focus")
+    seen = []
     for i in range(stops):
-        s.shot("%s-focus-%d" % (caption.split()[0].lower(), i))
+        fields = (s.probe("focus").split("\t") + [""] * 6)[:6]
+        # An empty edit box shows its focus by the system's caret alone, which blinks.
+        place = None if fields[0] == "Edit" and not fields[4] else [int(v) for v in
+                                                                       fields[5].split()]
+        path = s.shot("%s-focus-%d" % (caption.split()[0].lower(), i))
+        seen.append((place, read_ppm(subprocess.run(["convert", path, "-depth", "8", "ppm:-"],
+                                                    capture_output=True, timeout=30).stdout)))
         s.key("Tab")
         time.sleep(0.2)
     check(s.probe("focus") == start, "%d tabs in %s lead from %r to %r"
           % (stops, caption, start, s.probe("focus")))
+    for i, (place, focused) in enumerate(seen):
+        other, unfocused = seen[(i + 1) % stops]
+        if place is None:
+            continue
+        other = other or [0, 0, 0, 0]
+        changed, best = focus_change(focused, unfocused, place, other)
+        check(changed >= (place[2] + place[3]) // 2 and best >= 3,
+              "%s: the control at %s shows its focus in %d pixels at %.2f:1"
+              % (caption, place, changed, best))
+
+
+def focus_change(focused, unfocused, place, other):
+    """The pixels within 3 of `place` that differ between the two pictures, leaving out those
+    near `other`, and the largest contrast between a pixel's two colours."""
+    x0, y0, w, h = place
+    ox, oy, ow, oh = other
+    changed, best = 0, 1.0
+    for y in range(y0 - 3, y0 + h + 3):
+        for x in range(x0 - 3, x0 + w + 3):
+            if ox - 3 <= x < ox + ow + 3 and oy - 3 <= y < oy + oh + 3:
+                continue
+            a, b = pixel(focused, x, y), pixel(unfocused, x, y)
+            if a != b:
+                changed += 1
+                best = max(best, contrast(a, b))
+    return changed, best
 
 
 def drop_to_the_name_dialog(s):
