@@ -6,16 +6,32 @@
 #include "core/GameWords.h"
 
 #include <QAccessibleWidget>
+#include <QLabel>
 
 namespace kalvera {
 
 namespace {
 
-// A plain QWidget reads as a client area; these two take the roles that say what they are.
+// The status panel, a label, as the status bar a screen reader's command reads: its text as
+// its name, as a label's.
+class StatusAccessible final : public QAccessibleWidget {
+public:
+    explicit StatusAccessible(QLabel* label) : QAccessibleWidget(label, QAccessible::StatusBar) {}
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name)
+            return static_cast<QLabel*>(widget())->text();
+        return QAccessibleWidget::text(t);
+    }
+};
+
+// A plain QWidget reads as a client area; these take the roles that say what they are.
 QAccessibleInterface* RoleFactory(const QString& className, QObject* object) {
     auto* widget = qobject_cast<QWidget*>(object);
     if (!widget)
         return nullptr;
+    if (auto* label = qobject_cast<QLabel*>(widget);
+        label && label->objectName() == QLatin1String("stb"))
+        return new StatusAccessible(label);
     if (className == QLatin1String(GameView::staticMetaObject.className()))
         return new QAccessibleWidget(widget, QAccessible::Graphic);
     if (className == QLatin1String(Announcer::staticMetaObject.className()))

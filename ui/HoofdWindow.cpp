@@ -81,8 +81,10 @@ HoofdWindow::HoofdWindow(std::unique_ptr<HighScoreStore> store)
     view->setGeometry(0, 0, ClientWidth, ViewHeight);
     setFocusProxy(view);
 
-    stb = new QLabel(InitialCaption, this);
+    // Named before its text is set, which makes its accessible object: a status bar by name.
+    stb = new QLabel(this);
     stb->setObjectName("stb");
+    stb->setText(InitialCaption);
     stb->setGeometry(0, ViewHeight, ClientWidth, StatusHeight);
     stb->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     stb->setAlignment(Qt::AlignCenter);

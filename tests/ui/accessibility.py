@@ -269,6 +269,9 @@ def main():
             game.key("space")
             game.expect_said("New game started.")
             game.expect_view("Game in play. Score 0, lines 0, width 11.")
+            main = game.window("Kalvera v0.04 by Tolvane")
+            status = [n.name for n in walk(main) if role(n) == "status bar"]
+            check(status == ["Score:0 Lines:0 Width:11"], "the status bar reads %s" % status)
             game.key("Return")
             game.expect_said("Game paused.")
             game.expect_view("Game paused. Score 0, lines 0, width 11. Enter resumes.")
