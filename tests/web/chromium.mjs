@@ -18,12 +18,18 @@ export function launchChromium(profile) {
   });
 }
 
-// Debian's Firefox ESR, headless, driven by the same puppeteer over WebDriver BiDi.
-export function launchFirefox() {
+// Debian's Firefox ESR, headless, driven by the same puppeteer over WebDriver BiDi. Its page is
+// `size` from the start, a headless screen of that size with the page filling it (kiosk mode:
+// no toolbars): puppeteer's setViewport also overrides the screen's orientation, a command
+// Firefox ESR 140 does not know.
+export function launchFirefox(size) {
   return puppeteer.launch({
     browser: 'firefox',
     executablePath: process.env.FIREFOX || '/usr/bin/firefox-esr',
     headless: true,
+    defaultViewport: null,
+    args: ['--kiosk'],
+    env: { ...process.env, MOZ_HEADLESS_WIDTH: String(size.width), MOZ_HEADLESS_HEIGHT: String(size.height) },
   });
 }
 

@@ -19,11 +19,13 @@ const hs0 = 'Ulmstead/Kalvera/HighScore/hs0';
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
 const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'kalvera-chromium-'));
-const browser = engine === 'firefox' ? await launchFirefox() : await launchChromium(profile);
+const size = { width: 640, height: 700 };
+const browser = engine === 'firefox' ? await launchFirefox(size) : await launchChromium(profile);
 const problems = [];
 try {
   const page = await browser.newPage();
-  await page.setViewport({ width: 640, height: 700 });
+  if (engine !== 'firefox')
+    await page.setViewport(size);
   // Every console error, script error, failed request and request elsewhere is a fault.
   page.on('console', (m) => m.type() === 'error' && problems.push(`console: ${m.text()}`));
   page.on('pageerror', (e) => problems.push(`page error: ${e.message}`));
@@ -47,6 +49,8 @@ try {
   await page.bringToFront();
   await eventually(() => page.evaluate(() => window.kalvera.isActive()), 'the page has the focus');
   await shot('1-start');
+  assert.deepEqual(await page.evaluate(() => ({ width: innerWidth, height: innerHeight })), size,
+                   'the window as large in every engine');
   assert.equal(await page.title(), caption);
   assert.equal((await state()).status, '[space] new game, [esc] menu');
   assert.deepEqual(await tiles(), new Array(165).fill(0), 'the grey wall before the first game');
