@@ -149,8 +149,14 @@ EMSCRIPTEN_KEEPALIVE const char* kalvera_spin_step(const char* spinEdit, const c
     return Return(SpinEditStep(text, RangeOf(spinEdit), steps));
 }
 
+// Ok saves: the read, the change and the write under the lock of every tab of the game, and
+// the table shown after them; until then the core waits at the name dialog.
 EMSCRIPTEN_KEEPALIVE void kalvera_name_entered(int ok, const char* name) {
-    program->hoofd.NameEntered(ok != 0, name);
+    if (ok == 0) {
+        program->hoofd.NameEntered(false, name);
+        return;
+    }
+    UnderStoreLock([text = std::string(name)] { program->hoofd.NameEntered(true, text); });
 }
 
 EMSCRIPTEN_KEEPALIVE void kalvera_high_scores_closed() {

@@ -185,7 +185,8 @@ try {
   await page.keyboard.type('Tester');
   await shot('5-name');
   await page.keyboard.press('Enter');
-  assert.equal((await state()).dialog, 'viewhs', 'the table after the name');
+  // The save waits for the lock the game's tabs share; the table follows it.
+  await eventually(async () => (await state()).dialog === 'viewhs', 'the table after the name');
   const firstRow = () => page.$$eval('#viewhs tbody tr:first-child td', (tds) => tds.map((td) => td.textContent));
   const row = await firstRow();
   assert.deepEqual(row.slice(0, 3), ['1', 'Tester', score]);
