@@ -12,6 +12,7 @@
 #include "scores/HighScoreTable.h"
 
 #include <cstdint>
+#include <span>
 #include <string>
 
 namespace kalvera {
@@ -31,7 +32,7 @@ class Thoofd final : private GameWindow {
 public:
     Thoofd(RandomSource& random, HighScoreStore& store, Frontend& front);
 
-    // Start-up: loads the high-score table. The board already shows its wall of grey blocks.
+    // Start-up: loads the high-score table and paints the first view, the wall of grey blocks.
     void FormCreate();
     // A key went down (auto-repeats too); `key` is a code of the key table, 0 for any other.
     void FormKeyDown(int32_t key);
@@ -47,8 +48,9 @@ public:
     // The program or the window became active or inactive.
     void ActivationChanged(bool active);
 
-    // The popup menu's items.
+    // The popup menu's items; MenuClosed when it closed without one.
     void MenuClick(MenuItem item);
+    void MenuClosed();
     void Newgame1Click();
     void Pause1Click();
     void Settings1Click();
@@ -60,20 +62,29 @@ public:
 
     // The dialogs report their closing. NameEntered gets the edit box's text whatever the
     // result, as the box keeps it for the next time; `ok` is true only for the Ok button.
-    // SettingsClosed gets the settings dialog's controls; closing it takes the focus from its
-    // spin edits, which brings their values into range. While a dialog is up the window takes no
-    // keys, clicks or menu items, as under a modal dialog.
-    void SettingsClosed(const SetsState& settings);
+    // SettingsClosed gets what the settings dialog's controls hold, by index of the list it was
+    // shown; closing it takes the focus from its spin edits, which brings their values into
+    // range. While a dialog is up the window takes no keys, clicks or menu items, as under a
+    // modal dialog.
+    void SettingsClosed(std::span<const SetsValue> values);
     void NameEntered(bool ok, const std::string& name);
     void HighScoresClosed();
 
     // Whether ticks could act now: a game in play, the window active and no dialog up. The
     // timer runs only then, so a waiting game costs nothing.
     bool TimerWanted() const;
+    // Whether a dialog is up, or the popup menu, for a front end whose toolkit does not hold
+    // the window's input under them by itself.
+    bool DialogOpen() const { return open != Dialog::None; }
+    bool MenuOpen() const { return menuOpen; }
+    // Whether a game was started since the window was made.
+    bool Played() const { return played; }
 
     const GameState& State() const { return game.State; }
     kalvera::Game& Game() { return game; }
-    const SetsState& Settings() const { return sets; }
+    // The settings dialog's controls, and the settings the rules read.
+    const SetsState& Sets() const { return sets; }
+    const GameSettings& Settings() const { return sets.Settings(); }
     const HighScoreTable& HighScores() const { return table; }
     // What the view shows now.
     ViewCells View() const;
@@ -90,6 +101,7 @@ private:
     void HandOver();
     void ShowHighScores(int32_t selected);
     void ShowSettings();
+    void OpenMenu(MenuPlace place);
     // Starts or stops the timer when TimerWanted changed.
     void UpdateTimer();
     // The ticks due at `now`; the first event since the timer started counts one period.
@@ -106,6 +118,8 @@ private:
     HighScoreEntry ended;
     bool handOverDue = false;
     Dialog open = Dialog::None;
+    bool menuOpen = false;
+    bool played = false;
     bool active = false;
     bool timerOn = false;
     TickClock clock{ClockFrequency, TimerInterval};

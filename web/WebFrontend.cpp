@@ -11,7 +11,7 @@ extern "C" {
 void kalvera_paint(const uint8_t* cells, int count);
 void kalvera_status(const char* text);
 void kalvera_open_menu(int atPointer);
-void kalvera_show_settings(const char* settings);
+void kalvera_show_settings(const char* controls);
 void kalvera_ask_name(int score, const char* name);
 void kalvera_show_high_scores(const char* rows, int selected);
 void kalvera_set_timer(int running);
@@ -32,8 +32,8 @@ void WebFrontend::OpenMenu(MenuPlace place) {
     kalvera_open_menu(place == MenuPlace::Pointer ? 1 : 0);
 }
 
-void WebFrontend::ShowSettings(const SetsState& settings) {
-    kalvera_show_settings(SettingsJson(settings).c_str());
+void WebFrontend::ShowSettings(const SetsControls& controls) {
+    kalvera_show_settings(SettingsJson(controls).c_str());
 }
 
 void WebFrontend::AskName(int32_t score, const std::string& name) {

@@ -17,9 +17,9 @@ mergeInto(LibraryManager.library, {
   kalvera_open_menu: function(atPointer) {
     Module.front.openMenu(atPointer !== 0);
   },
-  // void kalvera_show_settings(const char* settings); the settings as JSON by name.
-  kalvera_show_settings: function(settings) {
-    Module.front.showSettings(JSON.parse(UTF8ToString(settings)));
+  // void kalvera_show_settings(const char* controls); the dialog's controls as JSON, in order.
+  kalvera_show_settings: function(controls) {
+    Module.front.showSettings(JSON.parse(UTF8ToString(controls)));
   },
   // void kalvera_ask_name(int score, const char* name);
   kalvera_ask_name: function(score, name) {

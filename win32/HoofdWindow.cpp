@@ -82,7 +82,6 @@ bool HoofdWindow::Create(int show) {
         return false;
     Rescale(WindowDpi(Window), nullptr);
     hoofd.FormCreate();
-    Shown = hoofd.View();
     ShowWindow(Window, show);
     UpdateWindow(Window);
     return true;
@@ -240,12 +239,13 @@ void HoofdWindow::OpenMenu(MenuPlace place) {
     // has been handled.
     TrackPopupMenu(Menu, TPM_LEFTALIGN | TPM_TOPALIGN | TPM_RIGHTBUTTON, at.x, at.y, 0, Window,
                    nullptr);
+    hoofd.MenuClosed();
 }
 
-void HoofdWindow::ShowSettings(const SetsState& settings) {
-    SetsDialog sets(settings);
+void HoofdWindow::ShowSettings(const SetsControls& controls) {
+    SetsDialog sets(controls);
     sets.Run(Window, Scale);
-    hoofd.SettingsClosed(sets.Settings());
+    hoofd.SettingsClosed(sets.Values());
 }
 
 void HoofdWindow::AskName(int32_t score, const std::string& name) {

@@ -51,7 +51,7 @@ TEST(ThoofdKeys, AnyKeyReplacesTheInitialCaptionInTheChosenFormat) {
     rig.Core.FormCreate();
     rig.Front.CloseSettings = false;
     rig.Core.Settings1Click();
-    rig.Front.Settings.stbIndex = 1;
+    rig.Front.Shown("stb").Choice = 1;
     rig.Core.SettingsClosed(rig.Front.Settings);
     rig.Front.Take();
     rig.Core.FormKeyDown(0);
@@ -93,7 +93,7 @@ TEST(ThoofdDialogs, HoldTheGameWhileTheyAreUp) {
     };
     const Case cases[] = {
         {"settings", [](Thoofd& t) { t.FormKeyDown(KeyF3); },
-         [](Thoofd& t) { t.SettingsClosed(t.Settings()); }},
+         [](Thoofd& t) { t.SettingsClosed(ValuesOf(t.Sets().Controls())); }},
         {"viewer", [](Thoofd& t) { t.MenuClick(MenuItem::Viewhighscores1); },
          [](Thoofd& t) { t.HighScoresClosed(); }},
     };
@@ -131,18 +131,17 @@ TEST(ThoofdDialogs, TheSettingsComeBackFromTheDialogOnClosing) {
     CoreRig rig;
     rig.Front.CloseSettings = false;
     rig.Core.FormKeyDown(KeyF3);
-    SetsState& shown = rig.Front.Settings;
-    shown.MethodIndex = 1;
-    shown.lvlsText = "3";
-    shown.piecesText = "2000";
+    rig.Front.Shown("Method").Choice = 1;
+    rig.Front.Shown("lvls").Text = "3";
+    rig.Front.Shown("pieces").Text = "2000";
     EXPECT_EQ(rig.Core.Settings().Method(), 0) << "the open dialog's controls are its own";
-    rig.Core.SettingsClosed(shown);
-    const SetsState& taken = rig.Core.Settings();
-    EXPECT_EQ(taken.Method(), 1);
-    EXPECT_EQ(taken.lvlsText, "5");
-    EXPECT_EQ(taken.piecesText, "1000");
+    rig.Core.SettingsClosed(rig.Front.Settings);
+    EXPECT_EQ(rig.Core.Settings().Method(), 1);
+    EXPECT_EQ(rig.Core.Settings().lvls(), 5);
+    EXPECT_EQ(rig.Core.Settings().pieces(), 1000);
     rig.Core.FormKeyDown(KeyF3);
-    EXPECT_EQ(rig.Front.Settings.piecesText, "1000") << "shown again as the core keeps them";
+    EXPECT_EQ(rig.Front.Shown("lvls").Text, "5") << "shown again as the core keeps them";
+    EXPECT_EQ(rig.Front.Shown("pieces").Text, "1000");
 }
 
 // The timer runs only while a tick could act, and each change is reported once.

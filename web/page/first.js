@@ -9,9 +9,8 @@
 import { fitToWindow } from './fit.js';
 import { listenToKeys } from './keys.js';
 import { makePage } from './page.js';
-import { loadSheet, makeView } from './view.js';
+import { makeView } from './view.js';
 
-loadSheet(1);
 const page = makePage();
 const rgb = ([r, g, b]) => `rgb(${r}, ${g}, ${b})`;
 document.title = page.layout.caption;

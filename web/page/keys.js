@@ -7,7 +7,7 @@
 export function listenToKeys(page) {
   let early = [];
   document.addEventListener('keydown', (event) => {
-    if (page.dialog !== null || !page.menu.hidden)
+    if (page.dialogOpen() || page.menuOpen())
       return;
     const key = Object.hasOwn(page.layout.keys, event.code) ? page.layout.keys[event.code] : 0;
     if (key !== 0)

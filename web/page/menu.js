@@ -8,7 +8,7 @@ export function makeMenu(page, stroking) {
   const { layout, hoofd, view, menu } = page;
   let pointer = { x: 0, y: 0 };
   hoofd.addEventListener('contextmenu', (event) => {
-    if (page.core === null || page.dialog !== null || stroking())
+    if (page.core === null || page.dialogOpen() || stroking())
       return;
     pointer = { x: event.clientX, y: event.clientY };
     page.core._kalvera_context_menu();
@@ -61,13 +61,15 @@ export function makeMenu(page, stroking) {
     if (menu.contains(document.activeElement))
       document.activeElement.blur();
     menu.hidden = true;
+    if (page.menuOpen())
+      page.core._kalvera_menu_closed();
   }
   function choose(index) {
     close();
     page.core._kalvera_menu_click(index);
   }
   menu.addEventListener('keydown', (event) => {
-    if (menu.hidden)
+    if (!page.menuOpen())
       return;
     event.preventDefault();
     event.stopPropagation();
@@ -92,7 +94,7 @@ export function makeMenu(page, stroking) {
     }
   });
   document.addEventListener('pointerdown', (event) => {
-    if (!menu.hidden && !menu.contains(event.target))
+    if (page.menuOpen() && !menu.contains(event.target))
       close();
   }, true);
   window.addEventListener('blur', close);

@@ -4,11 +4,11 @@
 // The worker that keeps the site for offline play. A new build's worker that takes over from
 // the one that served this page: before the first game the page starts again on the new
 // build; in a game it plays on with what it has loaded.
-export function keepOffline(page, timer) {
+export function keepOffline(page) {
   navigator.serviceWorker?.register('sw.js').catch(() => {});
   if (navigator.serviceWorker?.controller) {
     navigator.serviceWorker.addEventListener('controllerchange', () => {
-      if (timer.starts === 0 && page.dialog === null)
+      if (page.core._kalvera_played() === 0 && !page.dialogOpen())
         location.reload();
     });
   }

@@ -6,7 +6,7 @@
 // script that shows the first view makes it and hands it to the rest once that view is up.
 export function makePage() {
   const element = (id) => document.getElementById(id);
-  return {
+  const page = {
     layout: JSON.parse(element('layout').textContent),
     hoofd: element('hoofd'),
     view: element('view'),
@@ -18,12 +18,14 @@ export function makePage() {
     core: null,
     // The buttons and the gestures show on a touch screen, or from the first touch on.
     touch: window.matchMedia('(pointer: coarse)').matches,
-    // The dialog on screen, if one is.
-    dialog: null,
     // The window's arrangement (layout.js) with its size, once fitted.
     arrangement: null,
     // Fits the page to the window (fit.js), and is called with the arrangement whenever it does.
     fit: null,
     arranged: [],
+    // Whether a dialog or the popup menu is up: the core keeps both, and neither is before it is.
+    dialogOpen: () => page.core !== null && page.core._kalvera_dialog_open() !== 0,
+    menuOpen: () => page.core !== null && page.core._kalvera_menu_open() !== 0,
   };
+  return page;
 }

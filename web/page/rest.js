@@ -74,7 +74,7 @@ export async function start(page, view, keys) {
     menu.make, sets.make, seths.make, viewhs.make,
     () => {
       view.loadSheets();
-      keepOffline(page, timer);
+      keepOffline(page);
     },
   ];
   for (const step of steps) {

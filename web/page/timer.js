@@ -5,7 +5,7 @@
 // ticks due, so that late callbacks catch up. It runs only while the core wants ticks, so a
 // waiting game costs nothing.
 export function makeTimer(page, isActive) {
-  const timer = { running: false, handle: 0, starts: 0, ticks: 0 };
+  const timer = { running: false, handle: 0, ticks: 0 };
   function onTimer() {
     timer.handle = 0;
     timer.ticks += page.core._kalvera_timer(performance.now(), isActive() ? 1 : 0);
@@ -18,10 +18,8 @@ export function makeTimer(page, isActive) {
     timer.running = running;
     clearTimeout(timer.handle);
     timer.handle = 0;
-    if (running) {
-      ++timer.starts;
+    if (running)
       timer.handle = setTimeout(onTimer, page.layout.timerInterval);
-    }
   };
   return timer;
 }

@@ -5,7 +5,7 @@
 // the keyboard does; they show on a touch screen, or from the first touch on, when
 // `touchModeEntered` is called. A touch while the menu is open only closes it, as Esc does.
 export function watchTouch(page, touchModeEntered) {
-  const { layout, view, pads, menu } = page;
+  const { layout, view, pads } = page;
   let menuWasOpen = false;
   let repeat = 0;
   const stopRepeat = () => {
@@ -46,7 +46,7 @@ export function watchTouch(page, touchModeEntered) {
     page.core._kalvera_touch_cancel();
   });
   document.addEventListener('pointerdown', (event) => {
-    menuWasOpen = !menu.hidden;
+    menuWasOpen = page.menuOpen();
     if (event.pointerType !== 'mouse' && !page.touch) {
       page.touch = true;
       touchModeEntered();
@@ -85,7 +85,7 @@ export function watchTouch(page, touchModeEntered) {
         button.textContent = b.glyph;
         button.addEventListener('pointerdown', (event) => {
           event.preventDefault();
-          if (menuWasOpen || page.dialog !== null)
+          if (menuWasOpen || page.dialogOpen())
             return;
           stopRepeat();
           page.core._kalvera_key_down(b.key);
@@ -100,7 +100,7 @@ export function watchTouch(page, touchModeEntered) {
           button.addEventListener(end, stopRepeat);
         // Pressed without a pointer (a screen reader, a switch): once.
         button.addEventListener('click', (event) => {
-          if (event.detail === 0 && page.dialog === null && menu.hidden)
+          if (event.detail === 0 && !page.dialogOpen() && !page.menuOpen())
             page.core._kalvera_key_down(b.key);
         });
         pads.append(button);

@@ -5,14 +5,19 @@
 // the page shows them at most once a frame, the status only if its text changed and of the
 // view only the cells that did. The view is drawn from the tile sheet of its backing pixels per
 // pixel: the plain one, and the high-density one once a pixel of the view takes two device
-// pixels or more.
+// pixels or more. A sheet that does not come (the page is left while it loads, the network is
+// gone) is asked for again the next time.
 const sheets = {};
-export const loadSheet = (density) => (sheets[density] ??= (async () => {
+const loadSheet = (density) => (sheets[density] ??= (async () => {
   const image = new Image();
   image.src = density === 1 ? 'tiles.png' : `tiles@${density}x.png`;
   await image.decode();
   return createImageBitmap(image);
-})());
+})().catch((error) => {
+  delete sheets[density];
+  throw error;
+}));
+const tryLoadSheet = (density) => loadSheet(density).catch(() => null);
 
 export function makeView(page) {
   const { layout, view, stb } = page;
@@ -61,8 +66,8 @@ export function makeView(page) {
   let wanted = 1; // the density the window's scale wants
   async function useSheet(density) {
     target = density;
-    const next = await loadSheet(density);
-    if (target !== density)
+    const next = await tryLoadSheet(density);
+    if (target !== density || next === null)
       return;
     sheet = next;
     view.width = layout.clientWidth * density;
@@ -97,13 +102,13 @@ export function makeView(page) {
       let density;
       do {
         density = target;
-        await loadSheet(density);
+        await tryLoadSheet(density);
       } while (density !== target);
     },
     // Both sheets, so that a new build taking over mid-visit leaves nothing of this one to fetch.
     loadSheets() {
-      loadSheet(1);
-      loadSheet(2);
+      tryLoadSheet(1);
+      tryLoadSheet(2);
     },
   };
 }

@@ -42,7 +42,7 @@ export function checkBox(c) {
 
 // A spin edit: free text, the core's rule on leaving it, and the arrows (buttons and keys)
 // stepping within the range.
-export function spinEdit(page, c) {
+export function spinEdit(page, c, index) {
   const spin = document.createElement('div');
   spin.className = 'spin';
   const edit = textBox();
@@ -52,8 +52,8 @@ export function spinEdit(page, c) {
   const arrows = document.createElement('div');
   arrows.className = 'arrows';
   const step = (steps) => {
-    edit.value = page.core.ccall('kalvera_spin_step', 'string', ['string', 'string', 'number'],
-                            [c.name, edit.value, steps]);
+    edit.value = page.core.ccall('kalvera_spin_step', 'string', ['number', 'string', 'number'],
+                            [index, edit.value, steps]);
   };
   for (const [text, steps] of [['\u25b2', 1], ['\u25bc', -1]]) {
     const button = document.createElement('button');
@@ -71,8 +71,8 @@ export function spinEdit(page, c) {
     }
   });
   spin.check = () => {
-    edit.value = page.core.ccall('kalvera_spin_check', 'string', ['string', 'string'],
-                            [c.name, edit.value]);
+    edit.value = page.core.ccall('kalvera_spin_check', 'string', ['number', 'string'],
+                            [index, edit.value]);
   };
   edit.addEventListener('blur', spin.check);
   spin.append(edit, arrows);

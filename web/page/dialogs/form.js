@@ -31,10 +31,11 @@ export function buildDialog(page, form, makeControl, onClose) {
   dialog.append(frame);
 
   const controls = {};
+  const elements = []; // the controls in tab order, by their index in the layout
   let defaultButton = null;
   let cancelButton = null;
-  for (const c of form.controls) {
-    const element = makeControl(c) || plainControl(c);
+  for (const [index, c] of form.controls.entries()) {
+    const element = makeControl(c, index) || plainControl(c);
     element.dataset.name = c.name;
     element.style.left = `${c.left}px`;
     element.style.top = `${c.top}px`;
@@ -44,6 +45,7 @@ export function buildDialog(page, form, makeControl, onClose) {
     }
     client.append(element);
     controls[c.name] = element;
+    elements.push(element);
     if (c.kind === 'DefaultButton')
       defaultButton = element;
     if (c.kind === 'CancelButton')
@@ -60,7 +62,6 @@ export function buildDialog(page, form, makeControl, onClose) {
       document.activeElement.blur();
     if (dialog.open)
       dialog.close();
-    page.dialog = null;
     onClose(result);
   };
   if (defaultButton)
@@ -123,10 +124,9 @@ export function buildDialog(page, form, makeControl, onClose) {
   };
 
   return {
-    dialog, controls, fit,
+    dialog, controls, elements, fit,
     show(focus) {
       closing = false;
-      page.dialog = dialog;
       page.closeMenu();
       dialog.showModal();
       focus.focus();
