@@ -16,11 +16,13 @@ const rgb = ([r, g, b]) => `rgb(${r}, ${g}, ${b})`;
 document.title = page.layout.caption;
 page.stb.style.background = rgb(page.layout.background);
 page.stb.style.color = rgb(page.layout.statusColour);
-page.stb.textContent = page.layout.initialCaption;
 // A right click before the core is up goes nowhere.
 page.hoofd.addEventListener('contextmenu', (event) => event.preventDefault());
 
 const view = makeView(page);
+// The status line's text in the frame after the first view: laying out the first text of a
+// page takes longer than drawing the whole view.
+view.firstView.then(() => view.status(page.layout.initialCaption));
 const keys = listenToKeys(page);
 page.fit = () => fitToWindow(page);
 // In the first frame, whose layout it then is, rather than in a layout of its own now.
