@@ -5,8 +5,8 @@
 // with a fresh profile, nothing cached, the game and the floor page taking turns. Prints the
 // time from navigation to the first view (median [min - max]) and their ratio; then, with the
 // CPU slowed four times as a phone's would be, the longest task of the main thread from the
-// navigation until the page is ready for play. Usage: node cold.mjs SITE BENCH_SITE [--smoke]
-// BENCH_LOADS (default 9) loads per side.
+// navigation's commit until the page is ready for play, and from the page's parse on.
+// Usage: node cold.mjs SITE BENCH_SITE [--smoke]; BENCH_LOADS (default 9) loads per side.
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
@@ -51,11 +51,16 @@ async function coldLoad(side, slowed) {
       return { view };
     const trace = JSON.parse(new TextDecoder().decode(await page.tracing.stop()));
     const events = trace.traceEvents;
-    // The page's main thread: the one that parsed it.
+    // The page's main thread, the one that parsed it; its tasks from the navigation's commit
+    // (the browser's making of the page's context, and the first bytes of the page read) on,
+    // and those from the page's own parse on.
     const parse = events.find((e) => e.name === 'ParseHTML' && e.args?.beginData?.url?.startsWith(base));
-    const tasks = events.filter((e) => e.name === 'RunTask' && e.ph === 'X' && parse
-      && e.pid === parse.pid && e.tid === parse.tid).map((e) => e.dur / 1000);
-    return { view, longest: Math.max(0, ...tasks) };
+    const thread = (e) => e.pid === parse.pid && e.tid === parse.tid;
+    const commit = events.find((e) => e.name === 'CommitLoad' && thread(e)) ?? parse;
+    const tasks = events.filter((e) => e.name === 'RunTask' && e.ph === 'X' && thread(e)
+      && e.ts + e.dur >= commit.ts);
+    const longest = (list) => Math.max(0, ...list.map((e) => e.dur / 1000));
+    return { view, longest: longest(tasks), own: longest(tasks.filter((e) => e.ts >= parse.ts)) };
   } finally {
     await browser.close();
     fs.rmSync(profile, { recursive: true, force: true });
@@ -70,13 +75,15 @@ try {
   }
   console.log(`cold loads, navigation to first view, ms, ${loads} each: game ${spread(times.game)}, `
               + `floor ${spread(times.floor)}, ratio ${(median(times.game) / median(times.floor)).toFixed(2)}`);
-  const longest = { game: [], floor: [] };
+  const slowed = { game: [], floor: [] };
   for (let i = 0; i < Math.min(loads, 5); ++i) {
     for (const side of ['game', 'floor'])
-      longest[side].push((await coldLoad(side, true)).longest);
+      slowed[side].push(await coldLoad(side, true));
   }
-  console.log(`CPU slowed 4 times, longest main-thread task to ready, ms: game ${spread(longest.game)}, `
-              + `floor ${spread(longest.floor)}`);
+  const figure = (side, key) => spread(slowed[side].map((load) => load[key]));
+  console.log(`CPU slowed 4 times, longest main-thread task to ready, ms: game ${figure('game', 'longest')}, `
+              + `floor ${figure('floor', 'longest')}; from the page's parse on: game ${figure('game', 'own')}, `
+              + `floor ${figure('floor', 'own')}`);
 } finally {
   server.close();
 }

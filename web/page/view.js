@@ -21,7 +21,7 @@ const tryLoadSheet = (density) => loadSheet(density).catch(() => null);
 
 export function makeView(page) {
   const { layout, view, stb } = page;
-  const context = view.getContext('2d', { alpha: false });
+  let context = null; // made with the first sheet, in a task of its own
   let sheet = null;
   // The wall a start shows, composed by the core when the page was built: drawn as soon as the
   // sheet is in, while the module may still be loading; the core paints the same cells.
@@ -72,6 +72,7 @@ export function makeView(page) {
     sheet = next;
     view.width = layout.clientWidth * density;
     view.height = layout.viewHeight * density;
+    context ??= view.getContext('2d', { alpha: false });
     context.imageSmoothingEnabled = false;
     drawn = null;
     drawSoon();
