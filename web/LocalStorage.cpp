@@ -110,6 +110,15 @@ EM_JS(void, kalvera_store_lock, (const char* name, int wait), {
     const task = function() {
         ran = true;
         _kalvera_store_locked();
+        // Held into the next task: Firefox hands a task's writes on only once the task ends.
+        // A message, as a hidden tab's timers wait for a whole second.
+        return new Promise(function(resolve) {
+            const channel = new MessageChannel();
+            channel.port1.onmessage = function() {
+                resolve();
+            };
+            channel.port2.postMessage(0);
+        });
     };
     const options = {};
     if (typeof AbortSignal.timeout == 'function')

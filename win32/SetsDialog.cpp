@@ -24,43 +24,35 @@ SetsDialog::SetsDialog(const SetsControls& controls)
     : PixelDialog(setsDialog, setsControls), controls(controls), values(ValuesOf(controls)) {}
 
 void SetsDialog::Load() {
+    // The button and the labels hold nothing.
     for (std::size_t i = 0; i < controls.size(); ++i) {
+        const ControlKind kind = controls[i].Layout->Kind;
         const SetsValue& v = controls[i].Value;
-        switch (controls[i].Layout->Kind) {
-        case ControlKind::RadioGroup:
-            Check(RadioItem(i, v.Choice), true);
-            break;
-        case ControlKind::CheckBox:
+        if (kind == ControlKind::RadioGroup) {
+            // Each item set, so that the checked one alone keeps the group's tab stop.
+            const auto count = static_cast<int32_t>(controls[i].Layout->Items.size());
+            for (int32_t item = 0; item < count; ++item)
+                Check(RadioItem(i, item), item == v.Choice);
+        } else if (kind == ControlKind::CheckBox) {
             Check(Item(i), v.Choice != 0);
-            break;
-        case ControlKind::SpinEdit:
+        } else if (kind == ControlKind::SpinEdit) {
             SetSpinText(i, v.Text);
-            break;
-        default:
-            break; // the button and the labels hold nothing
         }
     }
 }
 
 void SetsDialog::Closing(INT_PTR) {
     for (std::size_t i = 0; i < controls.size(); ++i) {
-        switch (controls[i].Layout->Kind) {
-        case ControlKind::RadioGroup: {
-            const auto count = static_cast<int32_t>(controls[i].Layout->Items.size());
+        const Control& layout = *controls[i].Layout;
+        if (layout.Kind == ControlKind::RadioGroup) {
             values[i].Choice = 0;
-            for (int32_t item = 1; item < count; ++item)
-                if (Checked(RadioItem(i, item)))
-                    values[i].Choice = item;
-            break;
-        }
-        case ControlKind::CheckBox:
+            for (std::size_t item = 1; item < layout.Items.size(); ++item)
+                if (Checked(RadioItem(i, static_cast<int32_t>(item))))
+                    values[i].Choice = static_cast<int32_t>(item);
+        } else if (layout.Kind == ControlKind::CheckBox) {
             values[i].Choice = Checked(Item(i)) ? 1 : 0;
-            break;
-        case ControlKind::SpinEdit:
+        } else if (layout.Kind == ControlKind::SpinEdit) {
             values[i].Text = SpinText(i);
-            break;
-        default:
-            break;
         }
     }
 }

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <string_view>
+#include <utility>
 
 namespace kalvera {
 namespace {
@@ -55,13 +56,17 @@ TEST(SetsState, ClosingSetsEachSettingFromItsControl) {
         values[ControlIndex(setsControls, c.Name)] = c.Given;
         s.Close(values);
         const GameSettings& g = s.Settings();
-        const int32_t rules[] = {g.Method(),    g.Growth(), g.lvls(),
-                                 g.nextlevel(), g.pieces(), g.stb()};
-        for (std::size_t j = 0; j < SettingTable.size(); ++j) {
-            const bool mine = SettingTable[j].Name == c.Name;
-            EXPECT_EQ(rules[j], mine ? c.Read : SettingTable[j].Range.Default) << j;
-            EXPECT_EQ(g.Value(j), rules[j]) << j;
+        for (std::size_t k = 0; k < SettingTable.size(); ++k) {
+            const bool mine = SettingTable[k].Name == c.Name;
+            EXPECT_EQ(g.Value(k), mine ? c.Read : SettingTable[k].Range.Default) << k;
         }
+        // The rules' names read their own rows.
+        const std::pair<std::string_view, int32_t> rules[] = {
+            {"Method", g.Method()},       {"Growth", g.Growth()}, {"lvls", g.lvls()},
+            {"nextlevel", g.nextlevel()}, {"pieces", g.pieces()}, {"stb", g.stb()},
+        };
+        for (const auto& [name, read] : rules)
+            EXPECT_EQ(read, g.Value(SettingIndex(name))) << name;
     }
 }
 

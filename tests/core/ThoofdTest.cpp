@@ -83,6 +83,41 @@ TEST(ThoofdMenu, RightClickOpensAtThePointerAndItemsActWithoutRefreshing) {
     EXPECT_EQ(rig.Front.Take(), (Calls{"timer off", "close"}));
 }
 
+// The core keeps whether the menu or a dialog is up and whether a game was played, for the
+// front ends to ask.
+TEST(ThoofdState, KeepsTheMenuTheDialogsAndWhetherAGameWasPlayed) {
+    struct Step {
+        const char* What;
+        void (*Act)(CoreRig&);
+        bool Menu, Dialog, Played;
+    };
+    const Step steps[] = {
+        {"a right click", [](CoreRig& r) { r.Core.FormContextMenu(); }, true, false, false},
+        {"closed without an item", [](CoreRig& r) { r.Core.MenuClosed(); }, false, false, false},
+        {"Esc", [](CoreRig& r) { r.Core.FormKeyDown(KeyEsc); }, true, false, false},
+        {"the viewer chosen", [](CoreRig& r) { r.Core.MenuClick(MenuItem::Viewhighscores1); },
+         false, true, false},
+        {"the viewer closed", [](CoreRig& r) { r.Core.HighScoresClosed(); }, false, false, false},
+        {"F3", [](CoreRig& r) { r.Core.FormKeyDown(KeyF3); }, false, true, false},
+        {"the settings closed", [](CoreRig& r) { r.Core.SettingsClosed(r.Front.Settings); }, false,
+         false, false},
+        {"Space", [](CoreRig& r) { r.Core.FormKeyDown(KeySpace); }, false, false, true},
+        {"paused", [](CoreRig& r) { r.Core.FormKeyDown(KeyEnter); }, false, false, true},
+    };
+    CoreRig rig;
+    rig.Front.CloseSettings = rig.Front.CloseTable = false;
+    rig.Core.FormCreate();
+    EXPECT_EQ(rig.Front.Take(), Calls{"paint"}) << "the first view";
+    EXPECT_FALSE(rig.Core.MenuOpen() || rig.Core.DialogOpen() || rig.Core.Played());
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.What);
+        step.Act(rig);
+        EXPECT_EQ(rig.Core.MenuOpen(), step.Menu);
+        EXPECT_EQ(rig.Core.DialogOpen(), step.Dialog);
+        EXPECT_EQ(rig.Core.Played(), step.Played);
+    }
+}
+
 // While a dialog is up nothing reaches the game, as under a modal dialog; once it closes the
 // game goes on where it stood.
 TEST(ThoofdDialogs, HoldTheGameWhileTheyAreUp) {

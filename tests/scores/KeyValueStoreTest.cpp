@@ -134,7 +134,7 @@ TEST_P(LoadFromKeyValues, KeepsWhatTheRulesKeep) {
 
 std::vector<test::LoadCase> KeyValueCases() {
     std::vector<test::LoadCase> cases;
-    for (const test::LoadCase& c : test::LoadCases) {
+    for (const test::LoadCase& c : test::SharedLoadCases()) {
         if (c.keyExists &&
             (!c.odd || c.odd->type == ValueType::String || c.odd->type == ValueType::Binary)) {
             cases.push_back(c);

@@ -10,7 +10,7 @@ import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 
-import { launchChromium, launchFirefox, newSizedPage, firstView, eventually } from './chromium.mjs';
+import { launchChromium, launchFirefox, newSizedPage, firstView, eventually, playToTheEnd } from './chromium.mjs';
 
 const [url, shots, engine = 'chromium'] = process.argv.slice(2);
 assert.ok(url && shots, 'usage: node tabs.mjs URL SCREENSHOT_FOLDER [firefox]');
@@ -43,16 +43,12 @@ const storedNames = (page) => page.evaluate(() => [...Array(10).keys()].map((i) 
   return text.slice(0, text.indexOf('\0'));
 }));
 
-// Plays a game to its end through the core's own keys, in one go; the name dialog is up after.
-const playToTheName = (page, name) => page.evaluate((name) => {
-  const { keys } = JSON.parse(document.getElementById('layout').textContent);
-  const open = () => document.querySelector('dialog[open]')?.id ?? null;
-  window.kalvera.core._kalvera_key_down(keys.Space);
-  for (let i = 0; i < 200 && open() === null; ++i)
-    window.kalvera.core._kalvera_key_down(keys.ControlLeft);
-  document.querySelector('#seths [data-name=txt]').value = name;
-  return open();
-}, name);
+// A game played to the name dialog, with `name` typed.
+async function playToTheName(page, name) {
+  const open = await playToTheEnd(page);
+  await page.$eval('#seths [data-name=txt]', (e, name) => { e.value = name; }, name);
+  return open;
+}
 
 // Presses Ok in `page` `ms` from now. The page is left idle until then, as a player's is: a
 // tab hears of another's writes only between its tasks.

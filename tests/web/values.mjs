@@ -12,7 +12,8 @@ import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 
-import { launchChromium, launchFirefox, newSizedPage, firstView, eventually, pageState } from './chromium.mjs';
+import { launchChromium, launchFirefox, newSizedPage, firstView, eventually, pageState,
+         playToTheEnd } from './chromium.mjs';
 
 const [url, shots, engine = 'chromium'] = process.argv.slice(2);
 assert.ok(url && shots, 'usage: node values.mjs URL SCREENSHOT_FOLDER [firefox]');
@@ -63,13 +64,7 @@ const closeViewer = () => page.$eval('#viewhs [data-name=Button1]', (b) => b.cli
 
 // Plays a game to its end through the core's keys and enters `name`: the viewer it leads to.
 async function playAndEnter(name) {
-  await page.evaluate(() => {
-    const { keys } = JSON.parse(document.getElementById('layout').textContent);
-    window.kalvera.core._kalvera_key_down(keys.Space);
-    for (let i = 0; i < 200 && document.querySelector('dialog[open]') === null; ++i)
-      window.kalvera.core._kalvera_key_down(keys.ControlLeft);
-  });
-  assert.equal(await open(), 'seths', `${engine}: the name dialog for ${name}`);
+  assert.equal(await playToTheEnd(page), 'seths', `${engine}: the name dialog for ${name}`);
   await page.$eval('#seths [data-name=txt]', (e, name) => { e.value = name; }, name);
   await page.$eval('#seths button.default', (b) => b.click());
   await eventually(async () => (await open()) === 'viewhs', `${engine}: the table after ${name}`);
@@ -105,12 +100,7 @@ try {
     await page.goto(url);
     await firstView(page);
     // A first visit, a game and its name dialog: nothing asked yet.
-    await page.evaluate(() => {
-      const { keys } = JSON.parse(document.getElementById('layout').textContent);
-      window.kalvera.core._kalvera_key_down(keys.Space);
-      for (let i = 0; i < 200 && document.querySelector('dialog[open]') === null; ++i)
-        window.kalvera.core._kalvera_key_down(keys.ControlLeft);
-    });
+    assert.equal(await playToTheEnd(page), 'seths', `${engine}: the name dialog`);
     // The granted permission already reads as kept; what counts is that nothing is asked.
     assert.equal((await kept())[0], 0, 'nothing asked before a score is stored');
     await page.$eval('#seths button.default', (b) => b.click());

@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Ulmstead
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "win32/AnsiText.h"
 #include "win32/SetsDialog.h"
+#include "win32/AnsiText.h"
 
 #include <gtest/gtest.h>
 
@@ -10,6 +10,8 @@
 #include <vector>
 
 #include <windows.h>
+// After windows.h, which it needs.
+#include <commctrl.h>
 
 namespace kalvera {
 namespace {
@@ -76,18 +78,25 @@ TEST(SetsDialog, ShowsTheCoresListInItsTabOrder) {
         if (layout.Kind == ControlKind::Label)
             continue;
         names.push_back(layout.Name);
-        // A radio group's stop is its first item; a spin edit shows its text.
-        expected.push_back(layout.Kind == ControlKind::RadioGroup ? layout.Items[0]
+        // A radio group's stop is its checked item; a spin edit shows its text.
+        expected.push_back(layout.Kind == ControlKind::RadioGroup
+                               ? layout.Items[static_cast<std::size_t>(c.Value.Choice)]
                            : layout.Kind == ControlKind::SpinEdit ? c.Value.Text
-                                                                 : layout.Text);
+                                                                  : layout.Text);
     }
     EXPECT_EQ(names, (std::vector<std::string>{"Button1", "Method", "Growth", "lvls", "nextlevel",
                                                "pieces", "stb"}));
 
+    INITCOMMONCONTROLSEX classes{sizeof classes, ICC_STANDARD_CLASSES | ICC_UPDOWN_CLASS};
+    InitCommonControlsEx(&classes);
     seen = {};
     SetsDialog sets(controls);
     SetTimer(nullptr, 0, 50, LookAndClose);
-    EXPECT_EQ(sets.Run(nullptr, 1), IDOK);
+    // Owned, as the main window owns it in the game.
+    HWND owner = CreateWindowExW(0, L"STATIC", L"owner", WS_OVERLAPPEDWINDOW, 0, 0, 100, 100,
+                                 nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+    EXPECT_EQ(sets.Run(owner, 1), IDOK);
+    DestroyWindow(owner);
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(seen.TabStops, expected);
     EXPECT_EQ(seen.CheckedItems, "Rectangles;Next level;\"Status: Lines: Width:\";");
