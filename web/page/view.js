@@ -77,7 +77,13 @@ export function makeView(page) {
     drawn = null;
     drawSoon();
   }
-  useSheet(1);
+  // Without its first sheet the page still starts the rest, the game with it.
+  useSheet(1).then(() => {
+    if (sheet === null && shown !== null) {
+      shown();
+      shown = null;
+    }
+  });
   page.arranged.push((a) => {
     wanted = a.scale >= 2 ? 2 : 1;
     if (shown === null && wanted !== target)
