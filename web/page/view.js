@@ -88,6 +88,8 @@ export function makeView(page) {
     wanted = a.scale >= 2 ? 2 : 1;
     if (shown === null && wanted !== target)
       useSheet(wanted);
+    else if (shown !== null)
+      tryLoadSheet(wanted); // on its way while the page loads, as one of its images
   });
   firstView.then(() => {
     if (wanted !== target)
