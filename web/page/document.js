@@ -1,7 +1,14 @@
-<!DOCTYPE html>
+// SPDX-FileCopyrightText: 2026 Ulmstead
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The page as the build writes it, with everything its first view needs in it: the style, the
+// core's layout and the first script; the rest's script is carried as text, unread until the
+// first script runs it once the view is up. Only the plain tile sheet, which the first view is
+// drawn from at any scale, and the module come as files, both fetched from the head at once,
+// the sheet first.
+export const pageDocument = ({ style, layout, first, rest }) => `<!DOCTYPE html>
 <!-- SPDX-FileCopyrightText: 2026 Ulmstead -->
 <!-- SPDX-License-Identifier: GPL-3.0-or-later -->
-
 <html lang="en">
 <head>
 <meta charset="utf-8">
@@ -12,12 +19,10 @@
 <link rel="icon" type="image/png" sizes="32x32" href="icon-32.png">
 <link rel="apple-touch-icon" href="icon-192.png">
 <link rel="manifest" href="manifest.webmanifest">
-<!-- The build writes the style sheet and the script into the page (web/InlinePage.cmake):
-     the first view then waits for the page, the module and the tile sheet only. -->
-<link rel="stylesheet" href="kalvera.css">
-<!-- Fetched at once, while the page is read, rather than only once the script asks. -->
-<link rel="preload" href="kalvera.wasm" as="fetch" type="application/wasm" crossorigin>
-<link rel="preload" href="tiles.png" as="image" imagesrcset="tiles.png 1x, tiles@2x.png 2x">
+<style>
+${style}</style>
+<link rel="preload" href="tiles.png" as="image" fetchpriority="high">
+<link rel="preload" href="kalvera.wasm" as="fetch" type="application/wasm" crossorigin fetchpriority="low">
 </head>
 <body>
 <main>
@@ -30,12 +35,15 @@
 <p id="words" class="unseen"></p>
 <div id="said" class="unseen" role="status"></div>
 <div id="touch" hidden></div>
-<details id="legend"><summary>Keys</summary></details>
+<details id="legend" hidden><summary>Keys</summary></details>
 <div id="PopupMenu1" role="menu" hidden></div>
 </main>
-<!-- The core's layout, written in by the build. -->
-<script type="application/json" id="layout"></script>
-<!-- Last: everything it touches is parsed by the time it runs. -->
-<script async src="kalvera.js"></script>
+<script type="application/json" id="layout">
+${layout}</script>
+<script>
+${first}</script>
+<script type="text/x-kalvera-rest" id="rest">
+${rest}</script>
 </body>
 </html>
+`;
