@@ -43,6 +43,12 @@ public:
     virtual void SetTimer(bool running) = 0;
     // Closes the main window, which ends the program.
     virtual void CloseWindow() = 0;
+    // The view's accessible description changed (see ViewDescription); sent at start-up and
+    // whenever the words change, which is never on a tick that only moves the piece.
+    virtual void DescribeView(const std::string& /*text*/) {}
+    // Asks a screen reader to say `text` politely, without taking the focus: a game's start,
+    // pause, resume and end, a new high score. A front end without such means ignores it.
+    virtual void Announce(const std::string& /*text*/) {}
 };
 
 } // namespace kalvera

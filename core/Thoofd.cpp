@@ -3,8 +3,12 @@
 
 #include "Thoofd.h"
 
+#include "GameWords.h"
+
 #include "game/KeyTable.h"
 #include "game/StatusText.h"
+
+#include <utility>
 
 namespace kalvera {
 
@@ -14,6 +18,7 @@ Thoofd::Thoofd(RandomSource& random, HighScoreStore& store, Frontend& front)
 void Thoofd::FormCreate() {
     LoadHighScores(table, store);
     PaintView();
+    Tell();
 }
 
 ViewCells Thoofd::View() const {
@@ -37,7 +42,7 @@ void Thoofd::FormKeyDown(int32_t key) {
     // dialog run from inside the command would have.
     HandOver();
     PaintView();
-    UpdateStatus();
+    ShowStatus();
     UpdateTimer();
 }
 
@@ -160,6 +165,13 @@ void Thoofd::PaintView() {
 }
 
 void Thoofd::UpdateStatus() {
+    // The rules refresh the status line of their own accord only as a game starts; the window
+    // refreshes it after each key through ShowStatus.
+    startDue = true;
+    ShowStatus();
+}
+
+void Thoofd::ShowStatus() {
     front.UpdateStatus(StatusText(game.State, sets.Settings().stb()));
 }
 
@@ -200,6 +212,8 @@ void Thoofd::NameEntered(bool ok, const std::string& name) {
     HighScoreEntry entry = ended;
     SetEntryName(entry, name);
     const int32_t place = RecordHighScore(table, entry, store);
+    if (place >= 0)
+        front.Announce(HighScoreWords(place));
     ShowHighScores(place);
 }
 
@@ -221,9 +235,29 @@ bool Thoofd::TimerWanted() const {
     return s.Running && !s.Paused && active && open == Dialog::None;
 }
 
+void Thoofd::Tell() {
+    const GameState& s = game.State;
+    if (startDue)
+        front.Announce(GameStartedWords);
+    else if (wasRunning && !s.Running)
+        front.Announce(GameOverWords(s.Score));
+    else if (s.Running && s.Paused != wasPaused)
+        front.Announce(s.Paused ? GamePausedWords : GameResumedWords);
+    startDue = false;
+    wasRunning = s.Running;
+    wasPaused = s.Paused;
+    std::string words = ViewDescription(s, played);
+    if (words != described) {
+        described = std::move(words);
+        front.DescribeView(described);
+    }
+}
+
 void Thoofd::UpdateTimer() {
-    // Every command ends here, so a game that any of them started is seen.
+    // Every command ends here, so a game that any of them started is seen, and heard: a game
+    // that ends is heard before any dialog its end brings up.
     played = played || game.State.Running;
+    Tell();
     const bool wanted = TimerWanted();
     if (wanted != timerOn) {
         timerOn = wanted;

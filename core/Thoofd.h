@@ -102,6 +102,11 @@ private:
     void ShowHighScores(int32_t selected);
     void ShowSettings();
     void OpenMenu(MenuPlace place);
+    // The status line from the game state, as the window refreshes it after a key.
+    void ShowStatus();
+    // Tells the front end what changed in words: the announcements due since the last call,
+    // and the view's description when it reads differently.
+    void Tell();
     // Starts or stops the timer when TimerWanted changed.
     void UpdateTimer();
     // The ticks due at `now`; the first event since the timer started counts one period.
@@ -124,6 +129,12 @@ private:
     bool timerOn = false;
     TickClock clock{ClockFrequency, TimerInterval};
     bool clockStarted = false;
+    // What the front end last heard: a game started since, whether the game ran and was
+    // paused, and the view's words.
+    bool startDue = false;
+    bool wasRunning = false;
+    bool wasPaused = false;
+    std::string described;
 };
 
 } // namespace kalvera

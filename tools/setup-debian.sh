@@ -10,6 +10,7 @@ packages="cmake make g++ pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev qt6-wayland
   libgtest-dev googletest libbenchmark-dev
   fonts-dejavu-core xvfb xauth xdotool x11-utils
+  at-spi2-core python3-pyatspi dbus-daemon
   sway grim wtype
   mutter xwayland kwin-wayland kwin-x11 kwin-style-breeze dbus-daemon dbus-bin libwayland-dev
   clang libclang-rt-14-dev

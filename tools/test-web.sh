@@ -7,7 +7,8 @@
 # by tests/web/webkit.mjs where they are installed), two tabs and a storage that fails
 # (tests/web/storage.mjs), two tabs saving at once and stored values of any size
 # (tests/web/tabs.mjs and values.mjs, also in Firefox ESR), by touch and on screens of every
-# size (tests/web/touch.mjs), installed and offline (tests/web/offline.mjs); screenshots go to
+# size (tests/web/touch.mjs), installed and offline (tests/web/offline.mjs), as assistive
+# technology meets it (tests/web/a11y.mjs); screenshots go to
 # build-wasm/screenshots/. Then the browser benchmark once for a moment, so that it does not
 # rot; no timing is checked. Bounded: each browser part stops after 2 to 4 minutes.
 set -eu
@@ -44,5 +45,8 @@ else
   echo "web e2e, webkit: skipped, no WebKitWebDriver or xvfb-run"
 fi
 timeout 240 node tests/web/touch.mjs "http://127.0.0.1:$port/" build-wasm/screenshots
+# What assistive technology meets, desktop and phone: axe-core in every state, the tree, the
+# live region, the focus.
+timeout 120 node tests/web/a11y.mjs "http://127.0.0.1:$port/" build-wasm/screenshots
 timeout 180 node tests/web/offline.mjs build-web web build-wasm/screenshots
 JOBS="${JOBS:-2}" bench/web/run.sh --smoke >/dev/null

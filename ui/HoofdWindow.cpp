@@ -4,6 +4,7 @@
 #include "HoofdWindow.h"
 
 #include "Activation.h"
+#include "GameView.h"
 #include "PaintView.h"
 #include "SethsDialog.h"
 #include "SetsDialog.h"
@@ -76,13 +77,20 @@ HoofdWindow::HoofdWindow(std::unique_ptr<HighScoreStore> store)
         setWindowIcon(icon);
     }
 
-    stb = new QLabel(InitialCaption, this);
+    view = new GameView(this);
+    view->setGeometry(0, 0, ClientWidth, ViewHeight);
+    setFocusProxy(view);
+
+    // Named before its text is set, which makes its accessible object: a status bar by name.
+    stb = new QLabel(this);
     stb->setObjectName("stb");
+    stb->setText(InitialCaption);
     stb->setGeometry(0, ViewHeight, ClientWidth, StatusHeight);
     stb->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     stb->setAlignment(Qt::AlignCenter);
     stb->setTextFormat(Qt::PlainText);
     stb->setAutoFillBackground(true);
+    said = new Announcer(this);
 
     CreateMenu();
 
@@ -147,6 +155,8 @@ void HoofdWindow::UpdateStatus(const std::string& text) {
 
 void HoofdWindow::OpenMenu(MenuPlace place) {
     PopupMenu1->popup(place == MenuPlace::ClientOrigin ? mapToGlobal(QPoint(0, 0)) : pointer);
+    // With its first item current, which a screen reader reads as the menu opens.
+    PopupMenu1->setActiveAction(PopupMenu1->actions().value(0));
 }
 
 void HoofdWindow::ShowSettings(const SetsControls& controls) {
@@ -157,12 +167,14 @@ void HoofdWindow::ShowSettings(const SetsControls& controls) {
     sets->Load(controls);
     sets->exec();
     hoofd.SettingsClosed(sets->Values());
+    ReturnFocus();
 }
 
 void HoofdWindow::AskName(int32_t score, const std::string& name) {
     QString text = QString::fromLocal8Bit(QByteArray::fromStdString(name));
     const bool ok = seths && seths->Ask(score, text);
     hoofd.NameEntered(ok, NameBytes(text));
+    ReturnFocus();
 }
 
 void HoofdWindow::ShowHighScores(const HighScoreRows& rows, int32_t selected) {
@@ -171,6 +183,16 @@ void HoofdWindow::ShowHighScores(const HighScoreRows& rows, int32_t selected) {
     if (viewhs)
         viewhs->ShowHighScores(rows, selected);
     hoofd.HighScoresClosed();
+    ReturnFocus();
+}
+
+void HoofdWindow::ReturnFocus() {
+    // Without a window manager, or under one that leaves it to the program, the focus would stay
+    // with no window. A Wayland compositor hands it back itself and takes a request for a window
+    // asking for attention.
+    if (!OnWayland())
+        activateWindow();
+    view->setFocus(Qt::OtherFocusReason);
 }
 
 void HoofdWindow::SetTimer(bool running) {
@@ -182,6 +204,14 @@ void HoofdWindow::SetTimer(bool running) {
 
 void HoofdWindow::CloseWindow() {
     close();
+}
+
+void HoofdWindow::DescribeView(const std::string& text) {
+    view->setAccessibleDescription(QString::fromStdString(text));
+}
+
+void HoofdWindow::Announce(const std::string& text) {
+    said->Say(QString::fromStdString(text));
 }
 
 void HoofdWindow::paintEvent(QPaintEvent*) {

@@ -19,6 +19,8 @@ class QMenu;
 
 namespace kalvera {
 
+class Announcer;
+class GameView;
 class HighScoreStore;
 class SetsDialog;
 class SethsDialog;
@@ -42,6 +44,7 @@ public:
     Game& game() { return hoofd.Game(); }
     QMenu* PopupMenu() const { return PopupMenu1; }
     QLabel* StatusPanel() const { return stb; }
+    GameView* View() const { return view; }
     const QTimer& Timer() const { return Timer1; }
 
     // Whether the program is the active application and this its active window: ticks act
@@ -66,8 +69,12 @@ private:
     void ShowHighScores(const HighScoreRows& rows, int32_t selected) override;
     void SetTimer(bool running) override;
     void CloseWindow() override;
+    void DescribeView(const std::string& text) override;
+    void Announce(const std::string& text) override;
 
     void CreateMenu();
+    // After a dialog: the keys go to the game again.
+    void ReturnFocus();
     void ActivationChanged();
 
     ClockRandom random;
@@ -78,6 +85,8 @@ private:
     ViewCells shown{};
     QPixmap im; // the tile sheet
     QLabel* stb = nullptr;
+    GameView* view = nullptr;
+    Announcer* said = nullptr;
     QMenu* PopupMenu1 = nullptr;
     QPoint pointer; // of the last right click
     QTimer Timer1;

@@ -21,12 +21,13 @@ QPushButton* Button(QWidget* parent, const Control& control) {
 } // namespace
 
 SethsDialog::SethsDialog(QWidget* parent) : FixedDialog(parent, sethsDialog, true) {
-    PlaceLabel(this, ControlNamed(sethsControls, "Label1"));
+    QLabel* prompt = PlaceLabel(this, ControlNamed(sethsControls, "Label1"));
     sl = PlaceLabel(this, ControlNamed(sethsControls, "sl"));
     // Wide enough for any score without resizing when its text changes: the name box's width.
     sl->resize(txtControl.Width, sl->fontMetrics().height());
 
     txt = Place(new QLineEdit(this), txtControl);
+    prompt->setBuddy(txt);
 
     QPushButton* ok = Button(this, ControlNamed(sethsControls, "Button1"));
     ok->setDefault(true);

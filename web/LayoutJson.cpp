@@ -4,7 +4,9 @@
 #include "LayoutJson.h"
 
 #include "Json.h"
+#include "core/ControlNames.h"
 #include "core/DialogLayouts.h"
+#include "core/GameWords.h"
 #include "core/PopupMenu.h"
 #include "core/Touch.h"
 #include "core/WindowLayout.h"
@@ -64,6 +66,12 @@ std::string Colour(const Rgb& rgb) {
     return "[" + Number(rgb.R) + "," + Number(rgb.G) + "," + Number(rgb.B) + "]";
 }
 
+// The name assistive technology reads for a control no one label names; empty for the others.
+const char* LabelOf(const Control& c) {
+    const char* name = AccessibleNameOf(c.Name);
+    return name ? name : "";
+}
+
 template <std::size_t N>
 std::string Dialog(const DialogLayout& layout, const std::array<Control, N>& controls) {
     const std::string list = Array(controls, [](const Control& c) {
@@ -71,7 +79,8 @@ std::string Dialog(const DialogLayout& layout, const std::array<Control, N>& con
                Field("kind", JsonString(KindName(c.Kind))) + "," + Field("left", Number(c.Left)) +
                "," + Field("top", Number(c.Top)) + "," + Field("width", Number(c.Width)) + "," +
                Field("height", Number(c.Height)) + "," + Field("text", JsonString(c.Text)) + "," +
-               Field("items", ItemsJson(c.Items)) + "}";
+               Field("items", ItemsJson(c.Items)) + "," + Field("label", JsonString(LabelOf(c))) +
+               "}";
     });
     return "{" + Field("name", JsonString(layout.Name)) + "," +
            Field("caption", JsonString(layout.Caption)) + "," +
@@ -131,10 +140,10 @@ std::string LayoutJson() {
         Array(ComposeView(GameState{}), [](uint8_t cell) { return Number(cell); });
     return "{" + Field("caption", JsonString(hoofdCaption)) + "," +
            Field("initialCaption", JsonString(InitialCaption)) + "," +
-           Field("firstView", firstView) + "," + Field("tileSize", Number(TileSize)) + "," +
-           Field("columns", Number(ViewColumns)) + "," + Field("rows", Number(BoardRows)) + "," +
-           Field("clientWidth", Number(ClientWidth)) + "," +
-           Field("viewHeight", Number(ViewHeight)) + "," +
+           Field("viewName", JsonString(ViewName)) + "," + Field("firstView", firstView) + "," +
+           Field("tileSize", Number(TileSize)) + "," + Field("columns", Number(ViewColumns)) + "," +
+           Field("rows", Number(BoardRows)) + "," + Field("clientWidth", Number(ClientWidth)) +
+           "," + Field("viewHeight", Number(ViewHeight)) + "," +
            Field("statusHeight", Number(StatusHeight)) + "," +
            Field("timerInterval", Number(TimerInterval)) + "," +
            Field("background", Colour(hoofdBackground)) + "," +

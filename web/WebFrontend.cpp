@@ -16,6 +16,8 @@ void kalvera_ask_name(int score, const char* name);
 void kalvera_show_high_scores(const char* rows, int selected);
 void kalvera_set_timer(int running);
 void kalvera_close_window();
+void kalvera_describe_view(const char* text);
+void kalvera_announce(const char* text);
 }
 
 namespace kalvera {
@@ -50,6 +52,14 @@ void WebFrontend::SetTimer(bool running) {
 
 void WebFrontend::CloseWindow() {
     kalvera_close_window();
+}
+
+void WebFrontend::DescribeView(const std::string& text) {
+    kalvera_describe_view(text.c_str());
+}
+
+void WebFrontend::Announce(const std::string& text) {
+    kalvera_announce(text.c_str());
 }
 
 } // namespace kalvera

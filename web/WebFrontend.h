@@ -19,6 +19,8 @@ public:
     void ShowHighScores(const HighScoreRows& rows, int32_t selected) override;
     void SetTimer(bool running) override;
     void CloseWindow() override;
+    void DescribeView(const std::string& text) override;
+    void Announce(const std::string& text) override;
 };
 
 } // namespace kalvera

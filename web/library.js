@@ -37,4 +37,12 @@ mergeInto(LibraryManager.library, {
   kalvera_close_window: function() {
     Module.front.closeWindow();
   },
+  // void kalvera_describe_view(const char* text); the view's description in words.
+  kalvera_describe_view: function(text) {
+    Module.front.describeView(UTF8ToString(text));
+  },
+  // void kalvera_announce(const char* text); what a screen reader says, politely.
+  kalvera_announce: function(text) {
+    Module.front.announce(UTF8ToString(text));
+  },
 });

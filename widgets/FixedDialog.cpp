@@ -4,6 +4,7 @@
 #include "FixedDialog.h"
 
 #include "DialogFont.h"
+#include "FocusRing.h"
 #include "core/WindowLayout.h"
 
 #include <QKeyEvent>
@@ -19,6 +20,7 @@ FixedDialog::FixedDialog(QWidget* parent, const DialogLayout& layout, bool escCa
     setWindowTitle(QString::fromLatin1(layout.Caption));
     setFixedSize(layout.ClientWidth, layout.ClientHeight);
     setFont(DialogFont());
+    new FocusRing(this);
 }
 
 void FixedDialog::setVisible(bool visible) {

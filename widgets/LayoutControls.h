@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "core/ControlNames.h"
 #include "core/DialogLayouts.h"
 
 #include <QString>
@@ -19,9 +20,12 @@ inline QString ControlText(const Control& control) {
     return QString::fromLatin1(control.Text);
 }
 
-// Names `widget` after `control` and puts it at the control's place and size.
+// Names `widget` after `control`, for the program and for assistive technology, and puts it
+// at the control's place and size.
 template <typename T> T* Place(T* widget, const Control& control) {
     widget->setObjectName(QString::fromLatin1(control.Name));
+    if (const char* name = AccessibleNameOf(control.Name))
+        widget->setAccessibleName(QString::fromUtf8(name));
     widget->setGeometry(control.Left, control.Top, control.Width, control.Height);
     return widget;
 }

@@ -18,11 +18,17 @@ namespace kalvera {
 // moved to the nearer bound, so the player can pass through such values while typing.
 class SpinEdit final : public QAbstractSpinBox {
     Q_OBJECT
+    // What Qt's accessibility reads as a spin button's value and range.
+    Q_PROPERTY(int value READ Value)
+    Q_PROPERTY(int minimum READ Minimum CONSTANT)
+    Q_PROPERTY(int maximum READ Maximum CONSTANT)
 
 public:
     explicit SpinEdit(const SettingRange& range, QWidget* parent = nullptr);
 
     int32_t Value() const;
+    int32_t Minimum() const { return range.Minimum; }
+    int32_t Maximum() const { return range.Maximum; }
     std::string Text() const;
     void SetText(const std::string& text);
     // Moves an integer outside the range to the nearer bound; other text stays as it is.

@@ -80,6 +80,8 @@ bool HoofdWindow::Create(int show) {
     if (!CreateWindowExW(ExStyle, WindowClass, Widen(hoofdCaption).c_str(), Style, CW_USEDEFAULT,
                          CW_USEDEFAULT, 0, 0, nullptr, nullptr, Instance, this))
         return false;
+    if (!Parts.Create(Instance, Window, Status))
+        return false;
     Rescale(WindowDpi(Window), nullptr);
     hoofd.FormCreate();
     ShowWindow(Window, show);
@@ -183,6 +185,7 @@ void HoofdWindow::Rescale(UINT dpi, const POINT* place) {
         corner = {centred.X, centred.Y};
     }
     SetWindowPos(Window, nullptr, corner.x, corner.y, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
+    Parts.Place(Scale);
     InvalidateRect(Window, nullptr, FALSE);
 }
 
@@ -222,6 +225,7 @@ void HoofdWindow::UpdateStatus(const std::string& text) {
     if (status == Status)
         return;
     Status = std::move(status);
+    Parts.SetStatus(Status);
     if (!Window)
         return;
     HDC dc = GetDC(Window);
@@ -235,6 +239,10 @@ void HoofdWindow::OpenMenu(MenuPlace place) {
         ClientToScreen(Window, &at);
     else
         GetCursorPos(&at);
+    // Opened by a key, it opens on its first item, which a screen reader then reads: the
+    // menu's own loop takes this Down as its first key.
+    if (place == MenuPlace::ClientOrigin)
+        PostMessageW(Window, WM_KEYDOWN, VK_DOWN, 0);
     // The chosen item comes back as WM_COMMAND once the key or click that opened the menu
     // has been handled.
     TrackPopupMenu(Menu, TPM_LEFTALIGN | TPM_TOPALIGN | TPM_RIGHTBUTTON, at.x, at.y, 0, Window,
@@ -273,6 +281,14 @@ void HoofdWindow::SetTimer(bool running) {
 
 bool HoofdWindow::IsActive() const {
     return GetForegroundWindow() == Window;
+}
+
+void HoofdWindow::DescribeView(const std::string& text) {
+    Parts.Describe(Widen(text));
+}
+
+void HoofdWindow::Announce(const std::string& text) {
+    Parts.Say(Widen(text));
 }
 
 void HoofdWindow::CloseWindow() {

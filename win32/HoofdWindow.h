@@ -4,6 +4,7 @@
 #pragma once
 
 #include "TileSheet.h"
+#include "WindowParts.h"
 #include "core/Thoofd.h"
 #include "game/ClockRandom.h"
 #include "scores/RegistryStore.h"
@@ -40,6 +41,8 @@ private:
     void ShowHighScores(const HighScoreRows& rows, int32_t selected) override;
     void SetTimer(bool running) override;
     void CloseWindow() override;
+    void DescribeView(const std::string& text) override;
+    void Announce(const std::string& text) override;
 
     void Paint();
     void PaintStatus(HDC dc) const;
@@ -57,6 +60,7 @@ private:
     TileSheet Sheet;
     int32_t Scale = 1;
     std::wstring Status;
+    WindowParts Parts;
 
     static constexpr UINT_PTR Timer1 = 1; // the 10 ms timer's id
     bool TimerRunning = false;

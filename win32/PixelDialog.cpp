@@ -5,9 +5,12 @@
 
 #include "AnsiText.h"
 #include "Dpi.h"
+#include "core/ControlNames.h"
 #include "core/WindowLayout.h"
 
 #include <commctrl.h>
+
+#include <vector>
 
 namespace kalvera {
 
@@ -37,6 +40,11 @@ std::wstring WindowText(HWND window) {
     text.resize(static_cast<std::size_t>(
         GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
     return text;
+}
+
+std::wstring AccessibleName(const Control& c) {
+    const char* name = AccessibleNameOf(c.Name);
+    return name ? Widen(name) : std::wstring();
 }
 
 int32_t BaseId(std::size_t index) {
@@ -120,9 +128,32 @@ void PixelDialog::Create() {
         {work.left, work.top, work.right - work.left, work.bottom - work.top}, width, height);
     SetWindowPos(Window, nullptr, place.X, place.Y, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
 
-    // Made in tab order: the dialog manager tabs through the controls as they were made.
+    // Made in tab order: the dialog manager tabs through the controls as they were made. The
+    // labels that belong to a control go just before it, and before a control whose name is no
+    // one label a hidden label with its whole name: the system names a control by the last label
+    // made before it. The other labels come last.
+    std::vector<bool> made(Controls.size());
+    const auto add = [&](std::size_t i) {
+        if (i < Controls.size() && !made[i]) {
+            AddControl(i, Controls[i]);
+            made[i] = true;
+        }
+    };
+    for (std::size_t i = 0; i < Controls.size(); ++i) {
+        if (Controls[i].Kind == ControlKind::Label)
+            continue;
+        if (const ControlName* name = ControlNameOf(Controls[i].Name)) {
+            for (const char* label : name->Labels)
+                if (label)
+                    add(ControlIndex(Controls, label));
+            ShowWindow(AddChild(L"STATIC", Widen(name->Name), SS_LEFT | SS_NOPREFIX | WS_GROUP, 0,
+                                0, 0, 0, 0, -1),
+                       SW_HIDE);
+        }
+        add(i);
+    }
     for (std::size_t i = 0; i < Controls.size(); ++i)
-        AddControl(i, Controls[i]);
+        add(i);
 }
 
 HWND PixelDialog::AddChild(const wchar_t* windowClass, const std::wstring& text, DWORD style,
@@ -180,8 +211,9 @@ void PixelDialog::AddControl(std::size_t index, const Control& c) {
     case ControlKind::SpinEdit:
         AddChild(L"EDIT", text, TabStop | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE, c.Left, c.Top, c.Width,
                  c.Height, id);
-        // The buttons go inside the edit's right end; the text is ours to set, not theirs.
-        AddChild(UPDOWN_CLASSW, L"",
+        // The buttons go inside the edit's right end; the text is ours to set, not theirs. They
+        // take the edit's name, for readers that find them.
+        AddChild(UPDOWN_CLASSW, AccessibleName(c),
                  UDS_ALIGNRIGHT | UDS_AUTOBUDDY | UDS_ARROWKEYS | UDS_NOTHOUSANDS, 0, 0, 0, 0, 0,
                  id + 1);
         SendMessageW(GetDlgItem(Window, id + 1), UDM_SETRANGE32, -1, 1);

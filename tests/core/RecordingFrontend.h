@@ -34,6 +34,10 @@ public:
     ViewCells Painted{};
     HighScoreRows Rows{};
     std::vector<SetsValue> Settings; // the settings dialog's controls, as last shown
+    // The words, apart from the calls above: every announcement in order, and the view's
+    // descriptions as they were sent.
+    std::vector<std::string> Said;
+    std::vector<std::string> Described;
 
     // Modal answers, taken one per dialog shown; none left means the dialog stays up.
     std::vector<NameAnswer> Names;
@@ -70,6 +74,8 @@ public:
     }
     void SetTimer(bool running) override { Calls.push_back(running ? "timer on" : "timer off"); }
     void CloseWindow() override { Calls.push_back("close"); }
+    void DescribeView(const std::string& text) override { Described.push_back(text); }
+    void Announce(const std::string& text) override { Said.push_back(text); }
 
     // The control named `name` of the settings dialog as last shown.
     SetsValue& Shown(std::string_view name) {

@@ -118,7 +118,7 @@ try {
   assert.equal((await state()).timer, false, 'no ticks behind the settings');
   const behind = await tiles();
   // The dialog shows the core's list: each control in the list's order, of its kind, with the
-  // list's value in it.
+  // list's value in it; the labels come first, as they read before the controls they name.
   const [list, shown] = await page.evaluate(() => [window.settingsList,
     [...document.querySelectorAll('#sets .client > [data-name]')].map((e) => ({
       name: e.dataset.name,
@@ -126,7 +126,8 @@ try {
         : e.matches('label.check') ? Number(e.querySelector('input').checked) : 0,
       text: e.matches('.spin') ? e.querySelector('input').value : '',
     }))]);
-  assert.deepEqual(shown, list.map(({ name, choice, text }) => ({ name, choice, text })));
+  const reading = [...list.filter((c) => c.kind === 'Label'), ...list.filter((c) => c.kind !== 'Label')];
+  assert.deepEqual(shown, reading.map(({ name, choice, text }) => ({ name, choice, text })));
   const stops = list.filter((c) => c.kind !== 'Label').map((c) => c.name);
   assert.deepEqual(stops, ['Button1', 'Method', 'Growth', 'lvls', 'nextlevel', 'pieces', 'stb']);
   const order = [];

@@ -97,14 +97,14 @@ try {
   await page.mouse.click(5, 5);
   assert.equal(await page.$eval('#touch', (e) => e.hidden), true, 'no touch controls by mouse');
 
-  // The phone: buttons for a thumb, each named by what it does.
+  // The phone: buttons for a thumb, each named by what it does, read in the order they show.
   await open(phone);
   const buttons = await page.$$eval('#touch .pad', (all) => all.map((b) => {
     const r = b.getBoundingClientRect();
     return [b.getAttribute('aria-label'), Math.min(r.width, r.height) >= 44];
   }));
-  assert.deepEqual(buttons.map(([label]) => label), ['Move left', 'Turn', 'Move right',
-    'One row down', 'Drop', 'Pause', 'New game', 'Menu']);
+  assert.deepEqual(buttons.map(([label]) => label), ['Menu', 'New game', 'Pause', 'Move left',
+    'Move right', 'One row down', 'Turn', 'Drop']);
   assert.ok(buttons.every(([, big]) => big), 'every button at least 44 px');
   await shot('phone-1-start');
 

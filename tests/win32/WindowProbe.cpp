@@ -9,6 +9,11 @@
 //   window-probe other SECONDS       shows a window of its own in front for SECONDS
 //   window-probe count CAPTION       how many top-level windows have the caption (copies of the
 //   game)
+//   window-probe parts CAPTION       the window's children in the order they were made, one a
+//                                    line: "CLASS VISIBLE ROLE NAME VALUE PLACE", tab-separated,
+//                                    role, name and value as the system's accessible objects
+//                                    read them, the place "LEFT TOP WIDTH HEIGHT" on screen
+//   window-probe focus               the same line for the control with the keyboard focus
 //
 // Exits 1 when no window has that caption.
 #include <cstdio>
@@ -17,8 +22,9 @@
 #include <string>
 
 #include <windows.h>
-// After windows.h, which it needs.
+// After windows.h, which they need.
 #include <commctrl.h>
+#include <oleacc.h>
 
 namespace {
 
@@ -91,10 +97,71 @@ int CountWindows(const char* caption) {
     return 0;
 }
 
+// IAccessible's id, which MinGW's import library holds as data that does not link as such.
+constexpr GUID AccessibleId{
+    0x618736e0, 0x3c3d, 0x11cf, {0x81, 0x0c, 0x00, 0xaa, 0x00, 0x38, 0x9b, 0x71}};
+
+std::string Narrow(BSTR text) {
+    if (!text)
+        return "";
+    const int size = WideCharToMultiByte(CP_UTF8, 0, text, -1, nullptr, 0, nullptr, nullptr);
+    std::string narrow(static_cast<std::size_t>(size > 0 ? size - 1 : 0), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, text, -1, narrow.data(), size, nullptr, nullptr);
+    SysFreeString(text);
+    return narrow;
+}
+
+void PrintPart(HWND window) {
+    char windowClass[MaxText] = "";
+    GetClassNameA(window, windowClass, sizeof windowClass);
+    long role = 0;
+    std::string name, value;
+    IAccessible* object = nullptr;
+    if (SUCCEEDED(AccessibleObjectFromWindow(window, static_cast<DWORD>(OBJID_CLIENT), AccessibleId,
+                                             reinterpret_cast<void**>(&object)))) {
+        VARIANT self{};
+        self.vt = VT_I4;
+        self.lVal = CHILDID_SELF;
+        VARIANT result{};
+        if (object->get_accRole(self, &result) == S_OK && result.vt == VT_I4)
+            role = result.lVal;
+        BSTR text = nullptr;
+        if (object->get_accName(self, &text) == S_OK)
+            name = Narrow(text);
+        text = nullptr;
+        if (object->get_accValue(self, &text) == S_OK)
+            value = Narrow(text);
+        object->Release();
+    }
+    RECT box{};
+    GetWindowRect(window, &box);
+    std::printf("%s\t%d\t%ld\t%s\t%s\t%ld %ld %ld %ld\n", windowClass,
+                IsWindowVisible(window) ? 1 : 0, role, name.c_str(), value.c_str(), box.left,
+                box.top, box.right - box.left, box.bottom - box.top);
+}
+
+int PrintParts(HWND window) {
+    for (HWND child = GetWindow(window, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
+        PrintPart(child);
+    return 0;
+}
+
+int PrintFocus() {
+    GUITHREADINFO info{};
+    info.cbSize = sizeof info;
+    if (!GetGUIThreadInfo(0, &info) || !info.hwndFocus)
+        return 1;
+    PrintPart(info.hwndFocus);
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     const std::string command = argc > 1 ? argv[1] : "";
+    CoInitialize(nullptr);
+    if (command == "focus")
+        return PrintFocus();
     if (command == "foreground") {
         char caption[MaxText] = "";
         GetWindowTextA(GetForegroundWindow(), caption, sizeof caption);
@@ -121,5 +188,7 @@ int main(int argc, char** argv) {
     }
     if (command == "rows")
         return PrintRows(window);
+    if (command == "parts")
+        return PrintParts(window);
     return 2;
 }

@@ -50,6 +50,21 @@ def read_ppm(data):
     return int(fields[1]), int(fields[2]), data[at + 1:]
 
 
+def pixel(image, x, y):
+    width, _, rgb = image
+    i = (y * width + x) * 3
+    return tuple(rgb[i:i + 3])
+
+
+def contrast(a, b):
+    def luminance(colour):
+        c = [v / 255 for v in colour]
+        c = [v / 12.92 if v <= 0.03928 else ((v + 0.055) / 1.055) ** 2.4 for v in c]
+        return 0.2126 * c[0] + 0.7152 * c[1] + 0.0722 * c[2]
+    high, low = sorted((luminance(a), luminance(b)), reverse=True)
+    return (high + 0.05) / (low + 0.05)
+
+
 def block(image, left, top):
     """The 20 x 20 block of pixels at (left, top) as bytes."""
     width, _, rgb = image
@@ -107,6 +122,13 @@ class Session:
         self.key("Escape")
         time.sleep(0.5)
         self.shot("menu")
+        # Opened by Esc, the menu opens on its first item, highlighted at 3:1 or more against
+        # the rows below it (the third item's row, right of its text).
+        left, top, _, _ = map(int, self.probe("client", CAPTION).split())
+        screen = read_ppm(subprocess.run(["import", "-window", "root", "-depth", "8", "ppm:-"],
+                                         capture_output=True, timeout=30).stdout)
+        first, third = pixel(screen, left + 150, top + 10), pixel(screen, left + 150, top + 44)
+        check(contrast(first, third) >= 3, "the menu's first item %s beside %s" % (first, third))
         self.key("x")
         self.game.wait(timeout=20)
         self.game = None
@@ -130,6 +152,42 @@ class Session:
 
     def window(self, caption):
         return self.probe("client", caption) is not None
+
+    def parts(self, caption):
+        """The window's children as the system's accessible objects read them, in the order
+        they were made: (class, visible, role, name, value, place)."""
+        lines = (self.probe("parts", caption) or "").splitlines()
+        return [tuple((line.split("\t") + [""] * 6)[:6]) for line in lines]
+
+    def said(self):
+        """What the main window's live region last said."""
+        return self.parts(CAPTION)[2][3]
+
+    def expect_said(self, words):
+        self.wait_for("%r said" % words, lambda: self.said() == words, 10)
+
+
+# What a screen reader finds in the dialogs, in the order the controls were made (a radio
+# group's frame after its items): each edit box named by the last label made before it, as the
+# system's rule has it, visible or not, and reading its text as its value.
+EXPECTED_NAMES = {
+    "Settings": [("Button", "Ok"), ("Button", "Traditional"), ("Button", "Rectangles"),
+                 ("Button", "Method"), ("Button", "Growth"), ("Edit", "Every \u2026 levels"),
+                 ("Button", "Next level"), ("Edit", "Every \u2026 pieces"),
+                 ("Button", '"Status: Lines: Width:"'),
+                 ("Button", '"[score,level,lines,width,pieces]"'), ("Button", "Statusbar")],
+    "New high score!": [("Edit", "You set a new high score, enter your name:"), ("Button", "Ok"),
+                        ("Button", "Cancel")],
+}
+
+
+def check_names(s, caption):
+    parts = s.parts(caption)
+    named = [(p[0], p[3]) for p in parts if p[0] in ("Button", "Edit")]
+    check(named == EXPECTED_NAMES[caption], "%s reads %s" % (caption, parts))
+    # Every label that shows comes right before the control it belongs to, or after them all.
+    edits = [p for p in parts if p[0] == "Edit"]
+    check(all(p[2] == "42" for p in edits), "%s: edit boxes read as %s" % (caption, edits))
 
 
 def piece_cells(view):
@@ -157,6 +215,53 @@ def registry_entry(session):
     return entry
 
 
+def focus_walk(s, caption, stops):
+    """Tabs once round the dialog, a screenshot of each focused control: the focus comes back
+    to where it started, and each control shows its focus, the pixels about it that change
+    from the picture with the next control focused (that one's own pixels aside) enough in
+    number and at 3:1 or more."""
+    start = s.probe("focus")
+    seen = []
+    for i in range(stops):
+        fields = (s.probe("focus").split("\t") + [""] * 6)[:6]
+        # An empty edit box shows its focus by the system's caret alone, which blinks.
+        place = None if fields[0] == "Edit" and not fields[4] else [int(v) for v in
+                                                                       fields[5].split()]
+        path = s.shot("%s-focus-%d" % (caption.split()[0].lower(), i))
+        seen.append((place, read_ppm(subprocess.run(["convert", path, "-depth", "8", "ppm:-"],
+                                                    capture_output=True, timeout=30).stdout)))
+        s.key("Tab")
+        time.sleep(0.2)
+    check(s.probe("focus") == start, "%d tabs in %s lead from %r to %r"
+          % (stops, caption, start, s.probe("focus")))
+    for i, (place, focused) in enumerate(seen):
+        other, unfocused = seen[(i + 1) % stops]
+        if place is None:
+            continue
+        other = other or [0, 0, 0, 0]
+        changed, best = focus_change(focused, unfocused, place, other)
+        check(changed >= (place[2] + place[3]) // 2 and best >= 3,
+              "%s: the control at %s shows its focus in %d pixels at %.2f:1"
+              % (caption, place, changed, best))
+
+
+def focus_change(focused, unfocused, place, other):
+    """The pixels within 3 of `place` that differ between the two pictures, leaving out those
+    near `other`, and the largest contrast between a pixel's two colours."""
+    x0, y0, w, h = place
+    ox, oy, ow, oh = other
+    changed, best = 0, 1.0
+    for y in range(y0 - 3, y0 + h + 3):
+        for x in range(x0 - 3, x0 + w + 3):
+            if ox - 3 <= x < ox + ow + 3 and oy - 3 <= y < oy + oh + 3:
+                continue
+            a, b = pixel(focused, x, y), pixel(unfocused, x, y)
+            if a != b:
+                changed += 1
+                best = max(best, contrast(a, b))
+    return changed, best
+
+
 def drop_to_the_name_dialog(s):
     for _ in range(120):
         if s.window("New high score!"):
@@ -180,8 +285,11 @@ def play(s):
     s.start()
     view = s.view("start")
     check(all(t == 0 for t in view), "the start-up view is not the grey wall: %s" % view)
+    check([p[3] for p in s.parts(CAPTION)] == ["Play field", "[space] new game, [esc] menu", ""],
+          "the main window's parts read %s" % s.parts(CAPTION))
 
     s.key("space")
+    s.expect_said("New game started.")
     view = s.wait_for("the falling piece", lambda: piece_cells(s.view()) and s.view())
     s.view("new-game")
     check(len(piece_cells(view)) == 4, "the piece shows %d blocks" % len(piece_cells(view)))
@@ -211,14 +319,18 @@ def play(s):
         paused[(2 + i) * ROWS + 7] = 137 + i
     s.wait_for("the pause screen", lambda: s.view() == paused)
     s.view("paused")
+    s.expect_said("Game paused.")
     s.key("Return")
     s.wait_for("the game again", lambda: piece_cells(s.view()))
+    s.expect_said("Game resumed.")
 
     s.key("F3")
     s.wait_for("the settings dialog", lambda: s.window("Settings"))
     before = s.view()
     time.sleep(1.5)
     check(s.view("settings") == before, "the game ticked behind the settings dialog")
+    check_names(s, "Settings")
+    focus_walk(s, "Settings", 7)
     s.key("Return")
     s.wait_for("the settings dialog to close", lambda: not s.window("Settings"))
 
@@ -226,8 +338,12 @@ def play(s):
     view = s.view("game-over")
     top_row = [view[c * ROWS] for c in range(COLUMNS)]
     check(any(t in GAME_OVER for t in top_row), "no GAME OVER in the top row: %s" % top_row)
+    check(s.said().startswith("Game over. Final score "), "the end said %r" % s.said())
+    check_names(s, "New high score!")
+    focus_walk(s, "New high score!", 3)
 
     rows = enter_name(s, "Tester", "high-scores")
+    s.expect_said("New high score, place 1 in the table.")
     entry = registry_entry(s)
     check(len(entry) == 276, "hs0 holds %d bytes, not 276" % len(entry))
     check(entry[:7] == b"Tester\0", "hs0's name is %r" % entry[:16])

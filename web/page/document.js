@@ -25,13 +25,19 @@ ${style}</style>
 <link rel="preload" href="kalvera.wasm" as="fetch" type="application/wasm" crossorigin fetchpriority="low">
 </head>
 <body>
+<main>
+<!-- For assistive technology: the page's heading, the view's words and what the game says. -->
+<h1 id="heading" class="unseen"></h1>
 <div id="hoofd">
-<canvas id="view" width="220" height="300"></canvas>
+<canvas id="view" width="220" height="300" role="img" tabindex="0" aria-describedby="words"></canvas>
 <div id="stb"></div>
 </div>
+<p id="words" class="unseen"></p>
+<div id="said" class="unseen" role="status"></div>
 <div id="touch" hidden></div>
 <details id="legend" hidden><summary>Keys</summary></details>
 <div id="PopupMenu1" role="menu" hidden></div>
+</main>
 <script type="application/json" id="layout">
 ${layout}</script>
 <script>

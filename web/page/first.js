@@ -14,6 +14,8 @@ import { makeView } from './view.js';
 const page = makePage();
 const rgb = ([r, g, b]) => `rgb(${r}, ${g}, ${b})`;
 document.title = page.layout.caption;
+document.getElementById('heading').textContent = page.layout.caption;
+page.view.setAttribute('aria-label', page.layout.viewName);
 page.stb.style.background = rgb(page.layout.background);
 page.stb.style.color = rgb(page.layout.statusColour);
 // A right click before the core is up goes nowhere.

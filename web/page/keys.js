@@ -9,6 +9,9 @@ export function listenToKeys(page) {
   document.addEventListener('keydown', (event) => {
     if (page.dialogOpen() || page.menuOpen())
       return;
+    // Enter and Space on the legend fold it, as on any page.
+    if (page.legend.contains(event.target) && (event.key === 'Enter' || event.key === ' '))
+      return;
     const key = Object.hasOwn(page.layout.keys, event.code) ? page.layout.keys[event.code] : 0;
     if (key !== 0)
       event.preventDefault();

@@ -57,9 +57,9 @@ export function makeMenu(page, stroking) {
   };
 
   function close() {
-    // The focus goes back to the page, not to an item of the hidden menu.
+    // The focus goes back to the game, not to an item of the hidden menu.
     if (menu.contains(document.activeElement))
-      document.activeElement.blur();
+      page.focusGame();
     menu.hidden = true;
     if (page.menuOpen())
       page.core._kalvera_menu_closed();

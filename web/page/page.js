@@ -14,6 +14,8 @@ export function makePage() {
     menu: element('PopupMenu1'),
     pads: element('touch'),
     legend: element('legend'),
+    // After a dialog or the menu the keys go to the game again, and a screen reader with them.
+    focusGame: () => page.view.focus({ preventScroll: true }),
     // The module's exports, once the core has started.
     core: null,
     // The buttons and the gestures show on a touch screen, or from the first touch on.

@@ -17,6 +17,7 @@ import { makeMenu } from './menu.js';
 import { keepOffline } from './offline.js';
 import { makeTimer } from './timer.js';
 import { watchTouch } from './touch.js';
+import { makeWords } from './words.js';
 
 const nextTask = () => new Promise((resolve) => setTimeout(resolve));
 
@@ -33,6 +34,7 @@ export async function start(page, view, keys) {
   const sets = settingsDialog(page, lazy);
   const seths = nameDialog(page, lazy);
   const viewhs = tableDialog(page, lazy);
+  const words = makeWords();
   const front = {
     paintView: view.paint,
     updateStatus: view.status,
@@ -41,6 +43,8 @@ export async function start(page, view, keys) {
     askName: seths.show,
     showHighScores: viewhs.show,
     setTimer: timer.set,
+    describeView: words.describeView,
+    announce: words.announce,
     // Exit: a page cannot always close its tab; what it can do is stop and leave nothing behind.
     closeWindow() {
       timer.set(false);
@@ -52,6 +56,7 @@ export async function start(page, view, keys) {
   const core = await Kalvera({ front });
   page.core = core;
   core._kalvera_start();
+  page.focusGame();
   activationChanged();
   keys.replay();
   // For the benchmark and the tests: the timer, the module and the layout, once the view is

@@ -68,6 +68,11 @@ export function watchTouch(page, touchModeEntered) {
         Object.assign(button.style, { left: `${x}px`, top: `${y}px`, width: `${w}px`, height: `${h}px` });
       }
     }
+    // Read in the order they show, row by row from the top, each row from the left.
+    const at = (button) => a.boxes.buttons[button.dataset.name] ?? [0, 0];
+    const shown = [...pads.children].sort((p, q) => at(p)[1] - at(q)[1] || at(p)[0] - at(q)[0]);
+    if (shown.some((button, i) => pads.children[i] !== button))
+      pads.append(...shown);
   };
   page.arranged.push(placeButtons);
 

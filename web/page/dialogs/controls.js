@@ -46,14 +46,27 @@ export function spinEdit(page, c, index) {
   const spin = document.createElement('div');
   spin.className = 'spin';
   const edit = textBox();
-  // An on-screen keyboard of digits; the text stays free, as the core's rule wants.
+  // An on-screen keyboard of digits; the text stays free, as the core's rule wants. It reads
+  // as a spin button with its range and what it shows.
   edit.inputMode = 'numeric';
-  edit.setAttribute('aria-label', c.name);
+  edit.setAttribute('role', 'spinbutton');
+  const showValue = () => {
+    const value = Number(edit.value);
+    if (edit.value.trim() !== '' && Number.isInteger(value))
+      edit.setAttribute('aria-valuenow', String(value));
+    else
+      edit.removeAttribute('aria-valuenow');
+    edit.setAttribute('aria-valuetext', edit.value);
+  };
+  edit.addEventListener('input', showValue);
   const arrows = document.createElement('div');
   arrows.className = 'arrows';
+  // The arrow keys step the value as the buttons do; a screen reader needs only the edit.
+  arrows.setAttribute('aria-hidden', 'true');
   const step = (steps) => {
     edit.value = page.core.ccall('kalvera_spin_step', 'string', ['number', 'string', 'number'],
                             [index, edit.value, steps]);
+    showValue();
   };
   for (const [text, steps] of [['\u25b2', 1], ['\u25bc', -1]]) {
     const button = document.createElement('button');
@@ -73,6 +86,14 @@ export function spinEdit(page, c, index) {
   spin.check = () => {
     edit.value = page.core.ccall('kalvera_spin_check', 'string', ['number', 'string'],
                             [index, edit.value]);
+    showValue();
+  };
+  // The text and range the core hands the dialog as it opens.
+  spin.show = (text, min, max) => {
+    edit.value = text;
+    edit.setAttribute('aria-valuemin', String(min));
+    edit.setAttribute('aria-valuemax', String(max));
+    showValue();
   };
   edit.addEventListener('blur', spin.check);
   spin.append(edit, arrows);

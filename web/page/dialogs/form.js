@@ -43,6 +43,9 @@ export function buildDialog(page, form, makeControl, onClose) {
       element.style.width = `${c.width}px`;
       element.style.height = `${c.height}px`;
     }
+    // The name assistive technology reads where no one label gives it.
+    if (c.label)
+      (element.edit ?? element.table ?? element).setAttribute('aria-label', c.label);
     client.append(element);
     controls[c.name] = element;
     elements.push(element);
@@ -51,17 +54,18 @@ export function buildDialog(page, form, makeControl, onClose) {
     if (c.kind === 'CancelButton')
       cancelButton = element;
   }
+  // The labels first, as they read before the controls they name; the rest in tab order.
+  client.prepend(...form.controls.filter((c) => c.kind === 'Label').map((c) => controls[c.name]));
 
   let closing = false;
   const finish = (result) => {
     if (closing)
       return;
     closing = true;
-    // The focus goes back to the page, not to a control of the closed dialog.
-    if (dialog.contains(document.activeElement))
-      document.activeElement.blur();
     if (dialog.open)
       dialog.close();
+    // The focus goes back to the game, not to a control of the closed dialog.
+    page.focusGame();
     onClose(result);
   };
   if (defaultButton)
@@ -136,7 +140,7 @@ export function buildDialog(page, form, makeControl, onClose) {
 
 // The controls Tab stops at, in order: a radio group only at its checked button.
 function tabStops(within) {
-  return [...within.querySelectorAll('button, input')].filter((e) => e.tabIndex >= 0
+  return [...within.querySelectorAll('button, input, [tabindex="0"]')].filter((e) => e.tabIndex >= 0
     && !e.disabled && e.getClientRects().length > 0 && (e.type !== 'radio' || e.checked));
 }
 

@@ -32,7 +32,7 @@ export function settingsDialog(page, lazy) {
       const { elements } = sets();
       list.forEach((c, i) => {
         if (c.kind === 'SpinEdit')
-          elements[i].edit.value = c.text;
+          elements[i].show(c.text, c.min, c.max);
         else if (c.kind === 'CheckBox')
           elements[i].input.checked = c.choice !== 0;
         else if (c.kind === 'RadioGroup')

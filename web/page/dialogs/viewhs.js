@@ -11,7 +11,13 @@ export function tableDialog(page, lazy) {
       return null;
     const list = document.createElement('div');
     list.className = 'listview';
+    // A tab stop, as the list is in the other editions: the keys scroll it.
+    list.tabIndex = 0;
     const table = document.createElement('table');
+    // A grid, so that the new entry's row can be marked selected.
+    table.setAttribute('role', 'grid');
+    table.setAttribute('aria-readonly', 'true');
+    list.table = table;
     const columns = document.createElement('colgroup');
     const header = document.createElement('tr');
     table.style.width = `${layout.hsColumns.reduce((sum, column) => sum + column.width, 0)}px`;
@@ -40,6 +46,7 @@ export function tableDialog(page, lazy) {
         const tr = document.createElement('tr');
         if (index === selected)
           tr.className = 'selected';
+        tr.setAttribute('aria-selected', String(index === selected));
         row.forEach((text, column) => {
           const td = document.createElement('td');
           td.textContent = text;
