@@ -148,9 +148,7 @@ std::string LayoutJson() {
            Field("hsColumns", columns) + "," + Field("keys", keys) + "," +
            Field("touchButtons", touch) + "," + Field("keyLegend", legend(KeyLegend)) + "," +
            Field("gestureLegend", legend(GestureLegend)) + "," +
-           Field("touchRepeat",
-                 "[" + Number(TouchRepeatDelay) + "," + Number(TouchRepeatPeriod) + "]") +
-           "}";
+           Field("touchRepeat", "[" + Number(RepeatDelay) + "," + Number(RepeatPeriod) + "]") + "}";
 }
 
 std::string RowsJson(const HighScoreRows& rows) {
