@@ -3,6 +3,7 @@
 
 #include "scores/UserStore.h"
 #include "ui/GameDialogs.h"
+#include "ui/GamePads.h"
 #include "ui/HoofdWindow.h"
 
 #include <cstdio>
@@ -122,6 +123,7 @@ int main(int argc, char** argv) {
     // The main window first; the dialogs follow once its first frame is out.
     kalvera::HoofdWindow hoofd(kalvera::MakeUserStore());
     kalvera::GameDialogs dialogs(hoofd);
+    kalvera::GamePads pads(hoofd);
     hoofd.show();
     return app.exec();
 }
