@@ -72,8 +72,8 @@ GamePads::GamePads(HoofdWindow& hoofd) : hoofd(hoofd) {
     connect(&devices, &QFileSystemWatcher::directoryChanged, this, &GamePads::DevicesChanged);
     connect(qApp, &QApplication::applicationStateChanged, this, &GamePads::UpdateFrames);
     connect(qApp, &QApplication::focusWindowChanged, this, &GamePads::UpdateFrames);
-    // The pads plugged in before the start.
-    DevicesChanged();
+    // The pads plugged in before the start, which SDL has found as it started.
+    Frame();
 }
 
 GamePads::~GamePads() {
@@ -91,8 +91,12 @@ void GamePads::DevicesChanged() {
 }
 
 bool GamePads::ReadNow() const {
-    return !pads.empty() && QGuiApplication::applicationState() == Qt::ApplicationActive &&
-           QApplication::activeWindow() != nullptr && hoofd.isVisible() && !hoofd.isMinimized();
+    // The main window or one of its dialogs in front (an open menu leaves the window so).
+    const QWidget* active = QApplication::activeWindow();
+    const bool ours = active && (active == &hoofd || (active->parentWidget() &&
+                                                      active->parentWidget()->window() == &hoofd));
+    return !pads.empty() && QGuiApplication::applicationState() == Qt::ApplicationActive && ours &&
+           hoofd.isVisible() && !hoofd.isMinimized();
 }
 
 void GamePads::UpdateFrames() {
@@ -102,10 +106,10 @@ void GamePads::UpdateFrames() {
         presses.Pause();
         wasReading = reading;
     }
-    if (reading || settling > 0)
-        frames.start();
-    else
+    if (!(reading || settling > 0))
         frames.stop();
+    else if (!frames.isActive())
+        frames.start();
 }
 
 void GamePads::Frame() {
@@ -126,11 +130,18 @@ void GamePads::Frame() {
     const bool menuOpen = QApplication::activePopupWidget() != nullptr;
     const PadPlace place = hoofd.Core().PadPlaceNow(menuOpen);
     for (const PadButton button : presses.Read(Held(), clock.elapsed(), place)) {
-        // Read afresh: the press before may have opened the menu or a dialog.
-        const bool menuNow = QApplication::activePopupWidget() != nullptr;
-        const PadMove move = hoofd.Core().PadPressed(button, menuNow);
-        if (move != PadMove::None)
-            CarryOut(move);
+        // Handed over from outside this timer's event, which Qt does not run again while it is
+        // busy: a press that opens a modal dialog leaves the pads read in the dialog's loop.
+        QMetaObject::invokeMethod(
+            this,
+            [this, button] {
+                // Looked at afresh: the press before may have opened the menu or a dialog.
+                const bool menuOpen = QApplication::activePopupWidget() != nullptr;
+                const PadMove move = hoofd.Core().PadPressed(button, menuOpen);
+                if (move != PadMove::None)
+                    CarryOut(move);
+            },
+            Qt::QueuedConnection);
     }
 }
 
