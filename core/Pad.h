@@ -4,6 +4,7 @@
 #pragma once
 
 #include "HeldRepeat.h"
+#include "Touch.h"
 #include "game/GameState.h"
 #include "game/KeyTable.h"
 
@@ -76,11 +77,7 @@ inline constexpr std::array<PadBinding, 10> PadBindings{{
 }};
 
 // The legend's lines for a pad, as KeyLegend's for the keys.
-struct PadLegendLine {
-    const char* Input;
-    const char* Action;
-};
-inline constexpr std::array<PadLegendLine, 8> PadLegend{{
+inline constexpr std::array<LegendLine, 8> PadLegend{{
     {"D-pad \u2190 \u2192, left stick", "move"},
     {"D-pad \u2191, A / \u2715", "turn"},
     {"D-pad \u2193", "one row down"},

@@ -25,10 +25,12 @@ for _ in $(seq 50); do
 done
 timeout 180 node tests/web/e2e.mjs "http://127.0.0.1:$port/" build-wasm/screenshots
 timeout 180 node tests/web/storage.mjs "http://127.0.0.1:$port/" build-wasm/screenshots
+timeout 120 node tests/web/gamepad.mjs "http://127.0.0.1:$port/" build-wasm/screenshots
 # The keyboard game in the other engines: Firefox ESR over WebDriver BiDi, WebKitGTK's
 # MiniBrowser through its WebDriver on a virtual display.
 if command -v firefox-esr >/dev/null; then
   timeout 180 node tests/web/e2e.mjs "http://127.0.0.1:$port/" build-wasm/screenshots firefox
+  timeout 120 node tests/web/gamepad.mjs "http://127.0.0.1:$port/" build-wasm/screenshots firefox
 else
   echo "web e2e, firefox: skipped, no firefox-esr"
 fi

@@ -8,6 +8,7 @@
 #include "Hoofd.h"
 #include "LocalStorage.h"
 #include "WebFrontend.h"
+#include "core/Pad.h"
 #include "core/SpinEdit.h"
 #include "core/Thoofd.h"
 #include "core/Touch.h"
@@ -38,6 +39,8 @@ struct Program {
     std::optional<TouchStroke> Stroke;
     // The settings dialog's controls as the page gives them back on closing.
     SetsState Closing;
+    // The pads' held buttons, frame by frame.
+    PadPresses Pads;
 };
 std::unique_ptr<Program> program;
 
@@ -155,6 +158,36 @@ EMSCRIPTEN_KEEPALIVE void kalvera_name_entered(int ok, const char* name) {
 
 EMSCRIPTEN_KEEPALIVE void kalvera_high_scores_closed() {
     program->hoofd.HighScoresClosed();
+}
+
+// One animation frame's read of the pads: `held` has a bit per PadButton of every pad
+// together, `stickX` is the left stick's sideways lean (-1 … 1), `now` the clock in ms. The presses
+// run through the core; the moves for the menu or a dialog come back, three bits each in order, the
+// first lowest (PadMove, 0 for none).
+EMSCRIPTEN_KEEPALIVE int kalvera_pad_frame(int held, double stickX, double now, int menuOpen) {
+    Thoofd& hoofd = program->hoofd;
+    const PadPlace place = hoofd.PadPlaceNow(menuOpen != 0);
+    int moves = 0;
+    int shift = 0;
+    for (const PadButton button :
+         program->Pads.Read(static_cast<PadButtons>(held) | StickButtons(stickX),
+                            static_cast<int64_t>(now), place)) {
+        const PadMove move = hoofd.PadPressed(button, menuOpen != 0);
+        if (move != PadMove::None && shift < 30) {
+            moves |= static_cast<int>(move) << shift;
+            shift += 3;
+        }
+    }
+    return moves;
+}
+
+// The pads are not read for a while (the page hidden or not focused).
+EMSCRIPTEN_KEEPALIVE void kalvera_pad_pause() {
+    program->Pads.Pause();
+}
+
+EMSCRIPTEN_KEEPALIVE void kalvera_pad_unplugged() {
+    program->hoofd.PadUnplugged();
 }
 
 } // extern "C"

@@ -5,6 +5,7 @@
 
 #include "Json.h"
 #include "core/DialogLayouts.h"
+#include "core/Pad.h"
 #include "core/PopupMenu.h"
 #include "core/Touch.h"
 #include "core/WindowLayout.h"
@@ -109,7 +110,7 @@ std::string LayoutJson() {
     }
     keys += '}';
     const auto legend = [](const auto& lines) {
-        return Array(lines, [](const LegendLine& l) {
+        return Array(lines, [](const auto& l) {
             return "[" + JsonString(l.Input) + "," + JsonString(l.Action) + "]";
         });
     };
@@ -148,6 +149,7 @@ std::string LayoutJson() {
            Field("hsColumns", columns) + "," + Field("keys", keys) + "," +
            Field("touchButtons", touch) + "," + Field("keyLegend", legend(KeyLegend)) + "," +
            Field("gestureLegend", legend(GestureLegend)) + "," +
+           Field("padLegend", legend(PadLegend)) + "," +
            Field("touchRepeat", "[" + Number(RepeatDelay) + "," + Number(RepeatPeriod) + "]") + "}";
 }
 

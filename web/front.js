@@ -357,8 +357,10 @@
 
   // --- The legend ---------------------------------------------------------------------------
   const legend = document.getElementById('legend');
+  let padSeen = false; // the pad's buttons join the legend once a pad has been seen
   function fillLegend() {
-    const rows = touchMode ? [...layout.gestureLegend, ...layout.keyLegend] : layout.keyLegend;
+    const rows = [...(touchMode ? layout.gestureLegend : []), ...layout.keyLegend,
+                  ...(padSeen ? layout.padLegend : [])];
     const table = document.createElement('table');
     for (const [input, action] of rows) {
       const tr = document.createElement('tr');
@@ -876,6 +878,12 @@
         location.reload();
     });
   }
+  // Game pads (gamepad.js, appended before this script).
+  kalveraGamepads({
+    core: () => core, menu, tabStops, isActive,
+    openDialog: () => openDialog,
+    padSeen: () => { padSeen = true; fillLegend(); },
+  });
   // For the benchmark and the tests: the timer, the module and the layout.
   window.kalvera = { core, timer, isActive, arrangement: () => arrangement };
 })();
