@@ -9,6 +9,8 @@
 //   window-probe other SECONDS       shows a window of its own in front for SECONDS
 //   window-probe count CAPTION       how many top-level windows have the caption (copies of the
 //   game)
+//   window-probe devices CAPTION     tells the window that devices changed, as the system tells
+//                                    every top-level window when one comes or goes
 //
 // Exits 1 when no window has that caption.
 #include <cstdio>
@@ -121,5 +123,10 @@ int main(int argc, char** argv) {
     }
     if (command == "rows")
         return PrintRows(window);
+    if (command == "devices") {
+        constexpr WPARAM DevicesChanged = 0x0007; // DBT_DEVNODES_CHANGED
+        SendMessageA(window, WM_DEVICECHANGE, DevicesChanged, 0);
+        return 0;
+    }
     return 2;
 }
