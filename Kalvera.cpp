@@ -34,6 +34,11 @@ constexpr const char* Usage =
     "  F3           settings\n"
     "  Esc          menu (a right click, too)\n"
     "\n"
+    "A game pad plays too, menus and dialogs included: the D-pad is the arrow keys\n"
+    "(the left stick moves as well), A turns, B drops and locks, X drops, Y is Space,\n"
+    "Start starts and pauses, Back opens the menu; in the menu and the dialogs A\n"
+    "chooses and B closes.\n"
+    "\n"
     "The high scores are kept per user in ~/.local/share/Ulmstead/Kalvera/\n"
     "(under $XDG_DATA_HOME when it is set).\n";
 
