@@ -142,12 +142,11 @@ LRESULT HoofdWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
         PadPress(static_cast<PadButton>(wParam));
         return 0;
     case WM_DEVICECHANGE:
-        // Sent to every top-level window when a device comes or goes; while the timer runs,
-        // its frames see the pads come and go themselves.
-        if (!PadTimerRunning) {
-            Pads.Look();
-            UpdatePadTimer();
-        }
+        // Sent to every top-level window when a device comes or goes. XInput may be a moment
+        // later to see a new pad: the frames look for it a while.
+        PadSettle = PadSettleFrames;
+        Pads.Look();
+        UpdatePadTimer();
         return TRUE;
     case WM_ENTERMENULOOP:
         MenuOpen = true;
@@ -302,7 +301,7 @@ bool HoofdWindow::IsActive() const {
 }
 
 void HoofdWindow::UpdatePadTimer() {
-    const bool wanted = Window && AppActive && Pads.Any();
+    const bool wanted = Window && AppActive && (Pads.Any() || PadSettle > 0);
     if (wanted == PadTimerRunning)
         return;
     PadTimerRunning = wanted;
@@ -321,14 +320,15 @@ bool HoofdWindow::InFront() const {
 }
 
 void HoofdWindow::PadFrame() {
+    if (PadSettle > 0)
+        --PadSettle;
     bool unplugged = false;
     const PadButtons held = Pads.Read(unplugged);
     if (unplugged)
         hoofd.PadUnplugged();
-    if (!Pads.Any()) {
-        UpdatePadTimer();
+    UpdatePadTimer();
+    if (!Pads.Any())
         return;
-    }
     if (!InFront()) {
         Presses.Pause();
         return;

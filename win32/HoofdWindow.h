@@ -73,6 +73,9 @@ private:
     // loop outside the timer's message.
     static constexpr UINT WmPadPress = WM_APP + 1;
     bool PadTimerRunning = false;
+    // Frames left to look for a pad after the system said devices changed: about 2 s.
+    static constexpr int32_t PadSettleFrames = 120;
+    int32_t PadSettle = 0;
     bool AppActive = true;
     bool MenuOpen = false; // the popup menu's loop runs
     XInputPads Pads;

@@ -4,7 +4,8 @@
 // A whole round played by game pad only, on a real display (run under Xvfb): SDL's virtual
 // pad stands in for the device, and the game reads it through the same SDL calls as a real
 // one. From a new game to a name stored and the table shown, through the menu, the table and
-// the settings; then the pad is unplugged in a game, which pauses it, and plugged in again.
+// the settings; then the pad is unplugged in a game, which pauses it, and plugged in again, and
+// a second pad beside it plays too.
 // Screenshots of each step that shows something go to the output folder.
 //
 //   kalvera-pad-play OUTPUT_DIR
@@ -244,6 +245,15 @@ int main(int argc, char** argv) {
         {"plug it in again", [&] { pad.Plug(pads); }, [&] { return pads.Connected() == 1; }});
     press(SDL_CONTROLLER_BUTTON_START, "Start");
     check("the game resumed", [&] { return state.Running && !state.Paused; });
+
+    // A second pad beside it plays as well: its Start pauses the game.
+    VirtualPad second;
+    steps.push_back({"plug in a second pad", [&] { second.Plug(pads); },
+                     [&] { return pads.Connected() == 2; }});
+    steps.push_back({"press Start on the second pad",
+                     [&] { second.Set(SDL_CONTROLLER_BUTTON_START, true); }, after(60)});
+    steps.push_back({"let go of it", [&] { second.Set(SDL_CONTROLLER_BUTTON_START, false); },
+                     [&] { return state.Paused; }});
 
     // The driver runs in whatever event loop is current, the dialogs' own included.
     std::size_t next = 0;
