@@ -56,24 +56,23 @@ enum class PadMove { None, Previous, Next, Choose, Close, Less, More };
 
 struct PadBinding {
     PadButton Button;
-    const char* Glyph; // what the legend shows
-    KeyCode Key;       // in the window (Start: see PadKey)
-    PadMove Move;      // with the menu or a dialog up
+    KeyCode Key;  // in the window (Start: see PadKey)
+    PadMove Move; // with the menu or a dialog up
 };
 
 // North doubles the Space key, so a game starts from the face buttons too. The shoulders do
 // nothing: they are pressed by accident, and a stray new game would cost the game in play.
 inline constexpr std::array<PadBinding, 10> PadBindings{{
-    {PadButton::Left, "D-pad \u2190", KeyLeft, PadMove::Less},
-    {PadButton::Right, "D-pad \u2192", KeyRight, PadMove::More},
-    {PadButton::Down, "D-pad \u2193", KeyDown, PadMove::Next},
-    {PadButton::Up, "D-pad \u2191", KeyUp, PadMove::Previous},
-    {PadButton::South, "A / \u2715", KeyUp, PadMove::Choose},
-    {PadButton::East, "B / \u25cb", KeyCtrl, PadMove::Close},
-    {PadButton::West, "X / \u25a1", KeyShift, PadMove::None},
-    {PadButton::North, "Y / \u25b3", KeySpace, PadMove::None},
-    {PadButton::Start, "Start", KeyEnter, PadMove::Choose},
-    {PadButton::Back, "Back", KeyEsc, PadMove::Close},
+    {PadButton::Left, KeyLeft, PadMove::Less},
+    {PadButton::Right, KeyRight, PadMove::More},
+    {PadButton::Down, KeyDown, PadMove::Next},
+    {PadButton::Up, KeyUp, PadMove::Previous},
+    {PadButton::South, KeyUp, PadMove::Choose},
+    {PadButton::East, KeyCtrl, PadMove::Close},
+    {PadButton::West, KeyShift, PadMove::None},
+    {PadButton::North, KeySpace, PadMove::None},
+    {PadButton::Start, KeyEnter, PadMove::Choose},
+    {PadButton::Back, KeyEsc, PadMove::Close},
 }};
 
 // The legend's lines for a pad, as KeyLegend's for the keys.
