@@ -5,6 +5,7 @@
 #include "ui/GameDialogs.h"
 #include "ui/GamePads.h"
 #include "ui/HoofdWindow.h"
+#include "ui/PlatformChoice.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -106,6 +107,7 @@ int main(int argc, char** argv) {
     // Whole-number scaling only, so a tile never spans an uneven number of pixels.
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
         Qt::HighDpiScaleFactorRoundingPolicy::RoundPreferFloor);
+    kalvera::ChoosePlatform(argc, argv);
     qtHandler = qInstallMessageHandler(HoldStartMessage);
     QApplication app(argc, argv);
     qInstallMessageHandler(qtHandler);

@@ -12,7 +12,8 @@
 namespace kalvera {
 
 // The three dialogs as their front ends build them: client size, caption, and each control's
-// name, kind, place, size and text, in tab order (labels, which take no focus, last).
+// name, kind, place, size, text and a radio group's items, in tab order (labels, which take no
+// focus, last).
 
 enum class ControlKind {
     Label,
@@ -31,6 +32,7 @@ struct Control {
     ControlKind Kind;
     int32_t Left, Top, Width, Height; // a label's size is its text's
     const char* Text;
+    std::span<const char* const> Items{}; // a radio group's items
 };
 
 struct DialogLayout {
@@ -39,23 +41,23 @@ struct DialogLayout {
     int32_t ClientWidth, ClientHeight;
 };
 
+inline constexpr std::array<const char*, 2> MethodItems{"Traditional", "Rectangles"};
+inline constexpr std::array<const char*, 2> stbItems{"\"Status: Lines: Width:\"",
+                                                     "\"[score,level,lines,width,pieces]\""};
 inline constexpr DialogLayout setsDialog{"sets", "Settings", 305, 152};
-inline constexpr std::array<Control, 11> setsControls{{
+inline constexpr auto setsControls = std::to_array<Control>({
     {"Button1", ControlKind::DefaultButton, 264, 120, 33, 25, "Ok"},
-    {"Method", ControlKind::RadioGroup, 8, 8, 97, 49, "Method"},
+    {"Method", ControlKind::RadioGroup, 8, 8, 97, 49, "Method", MethodItems},
     {"Growth", ControlKind::CheckBox, 8, 64, 57, 17, "Growth"},
     {"lvls", ControlKind::SpinEdit, 48, 80, 57, 22, ""},
     {"nextlevel", ControlKind::CheckBox, 8, 104, 73, 17, "Next level"},
     {"pieces", ControlKind::SpinEdit, 48, 120, 57, 22, ""},
-    {"stb", ControlKind::RadioGroup, 112, 8, 185, 49, "Statusbar"},
+    {"stb", ControlKind::RadioGroup, 112, 8, 185, 49, "Statusbar", stbItems},
     {"Label1", ControlKind::Label, 16, 84, 0, 0, "Every"},
     {"Label2", ControlKind::Label, 112, 84, 0, 0, "levels"},
     {"Label4", ControlKind::Label, 16, 124, 0, 0, "Every"},
     {"Label3", ControlKind::Label, 112, 124, 0, 0, "pieces"},
-}};
-inline constexpr std::array<const char*, 2> MethodItems{"Traditional", "Rectangles"};
-inline constexpr std::array<const char*, 2> stbItems{"\"Status: Lines: Width:\"",
-                                                     "\"[score,level,lines,width,pieces]\""};
+});
 
 inline constexpr DialogLayout sethsDialog{"seths", "New high score!", 274, 99};
 inline constexpr std::array<Control, 5> sethsControls{{

@@ -27,11 +27,12 @@ public:
     virtual void PaintView(const ViewCells& view) = 0;
     // Sets the status panel's text.
     virtual void UpdateStatus(const std::string& text) = 0;
-    // Opens the popup menu; its items come back through Thoofd::MenuClick.
+    // Opens the popup menu; on closing: Thoofd::MenuClick with the item chosen, Thoofd::MenuClosed
+    // when none was.
     virtual void OpenMenu(MenuPlace place) = 0;
-    // Shows the settings dialog with these controls; on closing: Thoofd::SettingsClosed with
-    // what the controls then hold.
-    virtual void ShowSettings(const SetsState& settings) = 0;
+    // Shows the settings dialog, built and loaded in one loop over `controls`; on closing:
+    // Thoofd::SettingsClosed with what each control then holds, by the same index.
+    virtual void ShowSettings(const SetsControls& controls) = 0;
     // Shows "New high score!" with `score` in its label and `name` in its edit box; on
     // closing: Thoofd::NameEntered.
     virtual void AskName(int32_t score, const std::string& name) = 0;

@@ -3,105 +3,99 @@
 
 #include "SetsState.h"
 
-#include "DialogLayouts.h"
 #include "SpinEdit.h"
 
 namespace kalvera {
 
 namespace {
-constexpr std::size_t MethodSetting = SettingIndex("Method");
-constexpr std::size_t GrowthSetting = SettingIndex("Growth");
-constexpr std::size_t lvlsSetting = SettingIndex("lvls");
-constexpr std::size_t nextlevelSetting = SettingIndex("nextlevel");
-constexpr std::size_t piecesSetting = SettingIndex("pieces");
-constexpr std::size_t stbSetting = SettingIndex("stb");
-static_assert(stbSetting < SettingTable.size());
 
-// Every setting is a control of the dialog's layout, of the kind the table says.
+constexpr ControlKind KindOf(SettingControl control) {
+    return control == SettingControl::RadioGroup ? ControlKind::RadioGroup
+           : control == SettingControl::CheckBox ? ControlKind::CheckBox
+                                                 : ControlKind::SpinEdit;
+}
+
+// The row of SettingTable each control of the dialog holds; the table's size for none.
+constexpr std::array<std::size_t, setsControls.size()> SettingOf = [] {
+    std::array<std::size_t, setsControls.size()> of{};
+    for (std::size_t i = 0; i < setsControls.size(); ++i)
+        of[i] = SettingIndex(setsControls[i].Name);
+    return of;
+}();
+
+// Every setting is a control of the dialog's layout, of the kind the table says, and every
+// control of a setting's kind holds one.
 constexpr bool InTheLayout() {
     for (const Setting& s : SettingTable) {
         const std::size_t i = ControlIndex(setsControls, s.Name);
-        if (i == setsControls.size())
+        if (i == setsControls.size() || setsControls[i].Kind != KindOf(s.Control))
             return false;
-        const ControlKind kind = s.Control == SettingControl::RadioGroup ? ControlKind::RadioGroup
-                                 : s.Control == SettingControl::CheckBox ? ControlKind::CheckBox
-                                                                         : ControlKind::SpinEdit;
-        if (setsControls[i].Kind != kind)
+    }
+    for (std::size_t i = 0; i < setsControls.size(); ++i) {
+        const ControlKind kind = setsControls[i].Kind;
+        const bool holds = kind == ControlKind::RadioGroup || kind == ControlKind::CheckBox ||
+                           kind == ControlKind::SpinEdit;
+        if (holds != (SettingOf[i] < SettingTable.size()))
             return false;
     }
     return true;
 }
 static_assert(InTheLayout());
+
 } // namespace
 
-int32_t SetsState::lvls() const {
-    return SpinEditValue(lvlsText, SettingTable[lvlsSetting].Range);
+SettingRange SetsRange(std::size_t control) {
+    return control < SettingOf.size() && SettingOf[control] < SettingTable.size()
+               ? SettingTable[SettingOf[control]].Range
+               : SettingRange{};
 }
 
-int32_t SetsState::pieces() const {
-    return SpinEditValue(piecesText, SettingTable[piecesSetting].Range);
+std::vector<SetsValue> ValuesOf(const SetsControls& controls) {
+    std::vector<SetsValue> values;
+    values.reserve(controls.size());
+    for (const SetsControl& c : controls)
+        values.push_back(c.Value);
+    return values;
 }
 
-int32_t SetsState::Choice(std::size_t setting) const {
-    switch (setting) {
-    case MethodSetting:
-        return MethodIndex;
-    case GrowthSetting:
-        return GrowthChecked ? 1 : 0;
-    case nextlevelSetting:
-        return nextlevelChecked ? 1 : 0;
-    default:
-        return stbIndex;
-    }
-}
-
-void SetsState::SetChoice(std::size_t setting, int32_t value) {
-    switch (setting) {
-    case MethodSetting:
-        MethodIndex = value;
-        break;
-    case GrowthSetting:
-        GrowthChecked = value != 0;
-        break;
-    case nextlevelSetting:
-        nextlevelChecked = value != 0;
-        break;
-    default:
-        stbIndex = value;
-        break;
-    }
-}
-
-const std::string& SetsState::Text(std::size_t setting) const {
-    return setting == lvlsSetting ? lvlsText : piecesText;
-}
-
-std::string& SetsState::Text(std::size_t setting) {
-    return setting == lvlsSetting ? lvlsText : piecesText;
-}
-
-int32_t SetsState::Value(std::size_t setting) const {
-    const Setting& s = SettingTable[setting];
-    return s.Control == SettingControl::SpinEdit ? SpinEditValue(Text(setting), s.Range)
-                                                 : Choice(setting);
-}
-
-void SetsState::Set(std::size_t setting, int32_t value) {
-    const Setting& s = SettingTable[setting];
-    value = Clamp(value, s.Range);
-    if (s.Control == SettingControl::SpinEdit)
-        Text(setting) = std::to_string(value);
-    else
-        SetChoice(setting, value);
-}
-
-void SetsState::Check() {
-    for (std::size_t i = 0; i < SettingTable.size(); ++i) {
-        const Setting& s = SettingTable[i];
+SetsState::SetsState() {
+    for (std::size_t i = 0; i < setsControls.size(); ++i) {
+        if (SettingOf[i] == SettingTable.size())
+            continue;
+        const Setting& s = SettingTable[SettingOf[i]];
         if (s.Control == SettingControl::SpinEdit)
-            Text(i) = SpinEditCheck(Text(i), s.Range);
+            values[i].Text = std::to_string(s.Range.Default);
         else
-            SetChoice(i, Clamp(Choice(i), s.Range));
+            values[i].Choice = s.Range.Default;
+    }
+}
+
+SetsControls SetsState::Controls() const {
+    SetsControls controls;
+    controls.reserve(setsControls.size());
+    for (std::size_t i = 0; i < setsControls.size(); ++i)
+        controls.push_back({&setsControls[i], SetsRange(i), values[i]});
+    return controls;
+}
+
+void SetsState::Close(std::span<const SetsValue> given) {
+    for (std::size_t i = 0; i < setsControls.size(); ++i) {
+        const std::size_t setting = SettingOf[i];
+        if (setting == SettingTable.size())
+            continue;
+        SetsValue& v = values[i];
+        if (i < given.size())
+            v = given[i];
+        const Setting& s = SettingTable[setting];
+        if (s.Control == SettingControl::SpinEdit) {
+            v.Text = SpinEditCheck(v.Text, s.Range);
+            v.Choice = 0;
+            settings.Set(setting, SpinEditValue(v.Text, s.Range));
+        } else {
+            v.Choice = Clamp(v.Choice, s.Range);
+            v.Text.clear();
+            settings.Set(setting, v.Choice);
+        }
     }
 }
 

@@ -3,46 +3,62 @@
 
 #pragma once
 
+#include "DialogLayouts.h"
 #include "game/GameSettings.h"
 
+#include <array>
+#include <span>
 #include <string>
+#include <vector>
 
 namespace kalvera {
 
-// The settings dialog's controls as plain values: the selected radio items, the checks and the
-// spin edits' texts. The rules read the settings from here at the moment they need them, so
-// whatever the dialog left in its controls is in force. Every start begins with the defaults.
-// The core hands the dialog a copy and takes the dialog's copy back when it closes.
-class SetsState final : public GameSettings {
+// What one control of the settings dialog holds: a radio group's item or a check box (0 or 1)
+// as `Choice`, a spin edit's text as `Text`. The button and the labels hold neither.
+struct SetsValue {
+    int32_t Choice = 0;
+    std::string Text;
+    bool operator==(const SetsValue&) const = default;
+};
+
+// One control of the settings dialog as the core hands it to a front end: its row of the
+// dialog's layout (name, kind, place, caption, a radio group's items), the range of its
+// setting, and what it shows.
+struct SetsControl {
+    const Control* Layout;
+    SettingRange Range; // {0, 0, 0} for a control that holds no setting
+    SetsValue Value;
+};
+using SetsControls = std::vector<SetsControl>;
+
+// The range of the setting that control `control` of setsControls holds; {0, 0, 0} for a
+// control that holds none.
+SettingRange SetsRange(std::size_t control);
+
+// The values of `controls`, by the same index: what a front end that closes the dialog without
+// a change gives back.
+std::vector<SetsValue> ValuesOf(const SetsControls& controls);
+
+// The settings dialog's controls, kept between its openings, and the settings they leave in
+// force. A front end builds and reads its dialog in one loop over Controls(); closing gives
+// the values back by the same index. Every start begins with the defaults.
+class SetsState final {
 public:
-    int32_t MethodIndex = SettingNamed("Method").Range.Default;
-    bool GrowthChecked = SettingNamed("Growth").Range.Default != 0;
-    std::string lvlsText = std::to_string(SettingNamed("lvls").Range.Default);
-    bool nextlevelChecked = SettingNamed("nextlevel").Range.Default != 0;
-    std::string piecesText = std::to_string(SettingNamed("pieces").Range.Default);
-    int32_t stbIndex = SettingNamed("stb").Range.Default;
+    SetsState();
 
-    int32_t Method() const override { return MethodIndex; }
-    bool Growth() const override { return GrowthChecked; }
-    int32_t lvls() const override;
-    bool nextlevel() const override { return nextlevelChecked; }
-    int32_t pieces() const override;
-    int32_t stb() const override { return stbIndex; }
+    // Every control of setsControls in tab order, showing what it holds.
+    SetsControls Controls() const;
+    // What closing the dialog does with the values it gives back, by index of Controls(): the
+    // spin edits' texts brought into range by their rule, a radio item or a check outside its
+    // range (from a page's script) moved to the nearer bound, and from these the settings the
+    // rules read. A control the list does not reach keeps what it held.
+    void Close(std::span<const SetsValue> values);
 
-    // The control of SettingTable[setting], for code that goes through the table: a radio
-    // group's item or a check box as a number (0 or 1 for a check), a spin edit's text.
-    int32_t Choice(std::size_t setting) const;
-    void SetChoice(std::size_t setting, int32_t value);
-    const std::string& Text(std::size_t setting) const;
-    std::string& Text(std::size_t setting);
-    // The value in force of SettingTable[setting], as the rules read it.
-    int32_t Value(std::size_t setting) const;
-    // Sets SettingTable[setting] to `value` as the dialog would leave it: brought into range,
-    // a spin edit's text its digits.
-    void Set(std::size_t setting, int32_t value);
-    // What closing the dialog does: the spin edits' texts brought into range, and a radio item
-    // or a check outside its range (from a page's script) to the nearer bound.
-    void Check();
+    const GameSettings& Settings() const { return settings; }
+
+private:
+    std::array<SetsValue, setsControls.size()> values;
+    GameSettings settings;
 };
 
 } // namespace kalvera

@@ -9,10 +9,11 @@
 namespace kalvera {
 
 Thoofd::Thoofd(RandomSource& random, HighScoreStore& store, Frontend& front)
-    : front(front), store(store), game(random, sets, *this) {}
+    : front(front), store(store), game(random, sets.Settings(), *this) {}
 
 void Thoofd::FormCreate() {
     LoadHighScores(table, store);
+    PaintView();
 }
 
 ViewCells Thoofd::View() const {
@@ -24,7 +25,7 @@ void Thoofd::FormKeyDown(int32_t key) {
         return;
     switch (RunKeyTable(game, key)) {
     case WindowAction::OpenMenu:
-        front.OpenMenu(MenuPlace::ClientOrigin);
+        OpenMenu(MenuPlace::ClientOrigin);
         break;
     case WindowAction::ShowSettings:
         ShowSettings();
@@ -42,7 +43,16 @@ void Thoofd::FormKeyDown(int32_t key) {
 
 void Thoofd::FormContextMenu() {
     if (open == Dialog::None)
-        front.OpenMenu(MenuPlace::Pointer);
+        OpenMenu(MenuPlace::Pointer);
+}
+
+void Thoofd::OpenMenu(MenuPlace place) {
+    menuOpen = true;
+    front.OpenMenu(place);
+}
+
+void Thoofd::MenuClosed() {
+    menuOpen = false;
 }
 
 int32_t Thoofd::Timer1Timer(int64_t now, bool active) {
@@ -73,14 +83,14 @@ void Thoofd::ActivationChanged(bool active) {
     UpdateTimer();
 }
 
-PadPlace Thoofd::PadPlaceNow(bool menuOpen) const {
+PadPlace Thoofd::PadPlaceNow() const {
     if (open != Dialog::None)
         return PadPlace::Dialog;
     return menuOpen ? PadPlace::Menu : PadPlace::Window;
 }
 
-PadMove Thoofd::PadPressed(PadButton button, bool menuOpen) {
-    if (PadPlaceNow(menuOpen) != PadPlace::Window)
+PadMove Thoofd::PadPressed(PadButton button) {
+    if (PadPlaceNow() != PadPlace::Window)
         return PadMoveOf(button);
     if (const int32_t key = PadKey(button, game.State))
         FormKeyDown(key);
@@ -98,6 +108,7 @@ void Thoofd::PadUnplugged() {
 }
 
 void Thoofd::MenuClick(MenuItem item) {
+    menuOpen = false;
     if (open != Dialog::None)
         return;
     switch (item) {
@@ -157,14 +168,13 @@ void Thoofd::StoreChanged() {
 void Thoofd::ShowSettings() {
     open = Dialog::Settings;
     UpdateTimer();
-    front.ShowSettings(sets);
+    front.ShowSettings(sets.Controls());
 }
 
-void Thoofd::SettingsClosed(const SetsState& settings) {
+void Thoofd::SettingsClosed(std::span<const SetsValue> values) {
     if (open != Dialog::Settings)
         return;
-    sets = settings;
-    sets.Check();
+    sets.Close(values);
     open = Dialog::None;
     UpdateTimer();
 }
@@ -174,7 +184,7 @@ void Thoofd::PaintView() {
 }
 
 void Thoofd::UpdateStatus() {
-    front.UpdateStatus(StatusText(game.State, sets.stb()));
+    front.UpdateStatus(StatusText(game.State, sets.Settings().stb()));
 }
 
 void Thoofd::EnterHighScore() {
@@ -236,6 +246,8 @@ bool Thoofd::TimerWanted() const {
 }
 
 void Thoofd::UpdateTimer() {
+    // Every command ends here, so a game that any of them started is seen.
+    played = played || game.State.Running;
     const bool wanted = TimerWanted();
     if (wanted != timerOn) {
         timerOn = wanted;

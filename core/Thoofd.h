@@ -13,6 +13,7 @@
 #include "scores/HighScoreTable.h"
 
 #include <cstdint>
+#include <span>
 #include <string>
 
 namespace kalvera {
@@ -32,7 +33,7 @@ class Thoofd final : private GameWindow {
 public:
     Thoofd(RandomSource& random, HighScoreStore& store, Frontend& front);
 
-    // Start-up: loads the high-score table. The board already shows its wall of grey blocks.
+    // Start-up: loads the high-score table and paints the first view, the wall of grey blocks.
     void FormCreate();
     // A key went down (auto-repeats too); `key` is a code of the key table, 0 for any other.
     void FormKeyDown(int32_t key);
@@ -48,17 +49,18 @@ public:
     // The program or the window became active or inactive.
     void ActivationChanged(bool active);
 
-    // Where a pad's press goes now, `menuOpen` telling whether the popup menu is up.
-    PadPlace PadPlaceNow(bool menuOpen) const;
+    // Where a pad's press goes now: the window, the popup menu or a dialog.
+    PadPlace PadPlaceNow() const;
     // A pad's button went down, or repeats. In the window it runs the button's key through
     // FormKeyDown and returns None; with the menu or a dialog up it returns the move for the
     // front end to carry out there.
-    PadMove PadPressed(PadButton button, bool menuOpen);
+    PadMove PadPressed(PadButton button);
     // The pad that played went away: a running game pauses, so the piece does not fall unseen.
     void PadUnplugged();
 
-    // The popup menu's items.
+    // The popup menu's items; MenuClosed when it closed without one.
     void MenuClick(MenuItem item);
+    void MenuClosed();
     void Newgame1Click();
     void Pause1Click();
     void Settings1Click();
@@ -70,20 +72,29 @@ public:
 
     // The dialogs report their closing. NameEntered gets the edit box's text whatever the
     // result, as the box keeps it for the next time; `ok` is true only for the Ok button.
-    // SettingsClosed gets the settings dialog's controls; closing it takes the focus from its
-    // spin edits, which brings their values into range. While a dialog is up the window takes no
-    // keys, clicks or menu items, as under a modal dialog.
-    void SettingsClosed(const SetsState& settings);
+    // SettingsClosed gets what the settings dialog's controls hold, by index of the list it was
+    // shown; closing it takes the focus from its spin edits, which brings their values into
+    // range. While a dialog is up the window takes no keys, clicks or menu items, as under a
+    // modal dialog.
+    void SettingsClosed(std::span<const SetsValue> values);
     void NameEntered(bool ok, const std::string& name);
     void HighScoresClosed();
 
     // Whether ticks could act now: a game in play, the window active and no dialog up. The
     // timer runs only then, so a waiting game costs nothing.
     bool TimerWanted() const;
+    // Whether a dialog is up, or the popup menu, for a front end whose toolkit does not hold
+    // the window's input under them by itself.
+    bool DialogOpen() const { return open != Dialog::None; }
+    bool MenuOpen() const { return menuOpen; }
+    // Whether a game was started since the window was made.
+    bool Played() const { return played; }
 
     const GameState& State() const { return game.State; }
     kalvera::Game& Game() { return game; }
-    const SetsState& Settings() const { return sets; }
+    // The settings dialog's controls, and the settings the rules read.
+    const SetsState& Sets() const { return sets; }
+    const GameSettings& Settings() const { return sets.Settings(); }
     const HighScoreTable& HighScores() const { return table; }
     // What the view shows now.
     ViewCells View() const;
@@ -100,6 +111,7 @@ private:
     void HandOver();
     void ShowHighScores(int32_t selected);
     void ShowSettings();
+    void OpenMenu(MenuPlace place);
     // Starts or stops the timer when TimerWanted changed.
     void UpdateTimer();
     // The ticks due at `now`; the first event since the timer started counts one period.
@@ -116,6 +128,8 @@ private:
     HighScoreEntry ended;
     bool handOverDue = false;
     Dialog open = Dialog::None;
+    bool menuOpen = false;
+    bool played = false;
     bool active = false;
     bool timerOn = false;
     TickClock clock{ClockFrequency, TimerInterval};

@@ -10,19 +10,6 @@
 
 namespace kalvera {
 
-// The six settings of the settings dialog. The rules never copy them: they ask at the moment
-// a value is needed, so a change made mid-game counts from its next reading.
-class GameSettings {
-public:
-    virtual ~GameSettings() = default;
-    virtual int32_t Method() const = 0; // 0 "Traditional", 1 "Rectangles"
-    virtual bool Growth() const = 0;
-    virtual int32_t lvls() const = 0;   // lines per growth step, 5 .. 50
-    virtual bool nextlevel() const = 0; // whether levels advance at all
-    virtual int32_t pieces() const = 0; // pieces per level, 5 .. 1000
-    virtual int32_t stb() const = 0;    // status line format, 0 or 1
-};
-
 struct SettingRange {
     int32_t Minimum;
     int32_t Maximum;
@@ -41,14 +28,14 @@ struct Setting {
 };
 
 // The settings in the dialog's tab order, for the rules, the dialogs, the page and the driver.
-inline constexpr std::array<Setting, 6> SettingTable{{
+inline constexpr auto SettingTable = std::to_array<Setting>({
     {"Method", SettingControl::RadioGroup, {0, 1, 0}},
     {"Growth", SettingControl::CheckBox, {0, 1, 1}},
     {"lvls", SettingControl::SpinEdit, {5, 50, 10}},
     {"nextlevel", SettingControl::CheckBox, {0, 1, 1}},
     {"pieces", SettingControl::SpinEdit, {5, 1000, 100}},
     {"stb", SettingControl::RadioGroup, {0, 1, 0}},
-}};
+});
 
 // The index of the setting named `name` in SettingTable; the table's size for none.
 constexpr std::size_t SettingIndex(std::string_view name) {
@@ -66,26 +53,40 @@ consteval const Setting& SettingNamed(std::string_view name) {
     return SettingTable[i];
 }
 
+// The index of the setting named `name`, looked up while compiling.
+consteval std::size_t SettingAt(std::string_view name) {
+    return static_cast<std::size_t>(&SettingNamed(name) - SettingTable.data());
+}
+
 inline constexpr int32_t Clamp(int32_t value, const SettingRange& range) {
     return value < range.Minimum ? range.Minimum : value > range.Maximum ? range.Maximum : value;
 }
 
-// Settings held as plain values: for tests and the headless driver.
-class PlainSettings final : public GameSettings {
+// The settings the rules read, one value per row of SettingTable, the defaults until set. The
+// rules never copy them: they ask at the moment a value is needed, so a change made mid-game
+// counts from its next reading.
+class GameSettings {
 public:
-    int32_t MethodValue = SettingNamed("Method").Range.Default;
-    bool GrowthValue = SettingNamed("Growth").Range.Default != 0;
-    int32_t lvlsValue = SettingNamed("lvls").Range.Default;
-    bool nextlevelValue = SettingNamed("nextlevel").Range.Default != 0;
-    int32_t piecesValue = SettingNamed("pieces").Range.Default;
-    int32_t stbValue = SettingNamed("stb").Range.Default;
+    int32_t Method() const { return Value(SettingAt("Method")); } // 0 "Traditional", 1 "Rectangles"
+    bool Growth() const { return Value(SettingAt("Growth")) != 0; }
+    int32_t lvls() const { return Value(SettingAt("lvls")); } // lines per growth step, 5 .. 50
+    bool nextlevel() const { return Value(SettingAt("nextlevel")) != 0; } // levels advance at all
+    int32_t pieces() const { return Value(SettingAt("pieces")); } // pieces per level, 5 .. 1000
+    int32_t stb() const { return Value(SettingAt("stb")); }       // status line format, 0 or 1
 
-    int32_t Method() const override { return MethodValue; }
-    bool Growth() const override { return GrowthValue; }
-    int32_t lvls() const override { return lvlsValue; }
-    bool nextlevel() const override { return nextlevelValue; }
-    int32_t pieces() const override { return piecesValue; }
-    int32_t stb() const override { return stbValue; }
+    int32_t Value(std::size_t setting) const { return values[setting]; }
+    // Taken as it comes: bringing a value into range is the dialog's job.
+    void Set(std::size_t setting, int32_t value) { values[setting] = value; }
+
+private:
+    static constexpr std::array<int32_t, SettingTable.size()> Defaults() {
+        std::array<int32_t, SettingTable.size()> defaults{};
+        for (std::size_t i = 0; i < SettingTable.size(); ++i)
+            defaults[i] = SettingTable[i].Range.Default;
+        return defaults;
+    }
+
+    std::array<int32_t, SettingTable.size()> values = Defaults();
 };
 
 } // namespace kalvera

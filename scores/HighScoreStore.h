@@ -17,6 +17,10 @@ namespace kalvera {
 // The ten entries a save writes, "hs0" first.
 using EntryValues = std::array<HighScoreBytes, HighScoreCount>;
 
+// The ten entries when every one of `values` is there as a whole binary entry, as a save writes
+// them; none otherwise.
+std::optional<EntryValues> WholeEntries(const StoredValues& values);
+
 // How long a save waits for another copy of the game to finish its own: long enough for that
 // save, short enough for the window.
 inline constexpr std::chrono::milliseconds LockWait{2000};
@@ -26,7 +30,7 @@ inline constexpr std::chrono::milliseconds LockWait{2000};
 inline constexpr const char* AsideSuffix = ".damaged";
 
 // The most copies kept aside under one name; a save that cannot keep a value aside writes
-// nothing.
+// nothing, but in the browser's store, which gives the value up for the new table.
 inline constexpr int AsideCopies = 1000;
 
 // The name of the n-th copy kept under `name`: the name itself first, then name-2, name-3, ...
@@ -53,10 +57,10 @@ public:
     // The stored values, read at once; none when the store cannot be read.
     virtual std::optional<StoredValues> Read() = 0;
 
-    // A save, under the store's own lock (a transaction, a mutex, one task of the page): reads
-    // the stored values, has `change` make the ten entries from them, keeps aside the stored
-    // values the load rules would not take, and writes the ten. `change` runs exactly once,
-    // whatever fails. True when the ten were written.
+    // A save, under the store's own lock (a transaction, a mutex, the site's lock the page
+    // takes around it): reads the stored values, has `change` make the ten entries from them,
+    // keeps aside the stored values the load rules would not take, and writes the ten.
+    // `change` runs exactly once, whatever fails. True when the ten were written.
     virtual bool Update(const Change& change) = 0;
 };
 

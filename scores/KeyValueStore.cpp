@@ -20,13 +20,20 @@ std::optional<StoredValues> KeyValueStore::Read() {
     StoredValues found;
     for (std::size_t i = 0; i < HighScoreCount; ++i) {
         std::string text;
-        if (!values.Get(HighScorePrefix + Name(i), text)) {
-            continue;
-        }
-        if (auto bytes = Base64Decode(text)) {
-            found[i] = StoredValue{ValueType::Binary, std::move(*bytes)};
-        } else {
-            found[i] = StoredValue{ValueType::String, {text.begin(), text.end()}};
+        switch (values.Get(HighScorePrefix + Name(i), text, EntryTextSize)) {
+        case KeyValue::Found::Missing:
+            break;
+        case KeyValue::Found::TooLong:
+            // Left where it is: the load stops at it, as at a value longer than an entry.
+            found[i] = StoredValue{ValueType::Other, {}, false};
+            break;
+        case KeyValue::Found::Value:
+            if (auto bytes = Base64Decode(text)) {
+                found[i] = StoredValue{ValueType::Binary, std::move(*bytes)};
+            } else {
+                found[i] = StoredValue{ValueType::String, {text.begin(), text.end()}};
+            }
+            break;
         }
     }
     return found;
@@ -38,23 +45,21 @@ bool KeyValueStore::Update(const Change& change) {
     if (!entries) {
         return false;
     }
-    // The values the load did not take, as their text, under the first free or equal name.
+    // The values the load did not take, copied in the storage under the first free or equal
+    // name. One that cannot be kept is given up rather than the new score: a player keeps what
+    // they just played for, and only unreadable bytes are lost.
     for (std::size_t i = LoadStop(*found); i < HighScoreCount; ++i) {
-        std::string text;
-        if (!values.Get(HighScorePrefix + Name(i), text)) {
+        if (!(*found)[i]) {
             continue;
         }
-        const auto look = [this, &text](const std::string& aside) {
-            std::string there;
-            if (!values.Get(HighScoreAsidePrefix + aside, there)) {
-                return AsideSlot::Free;
-            }
-            return there == text ? AsideSlot::Same : AsideSlot::Taken;
+        const std::string key = HighScorePrefix + Name(i);
+        const auto look = [this, &key](const std::string& aside) {
+            return values.Look(HighScoreAsidePrefix + aside, key);
         };
-        const auto put = [this, &text](const std::string& aside) {
-            return values.Set(HighScoreAsidePrefix + aside, text);
+        const auto put = [this, &key](const std::string& aside) {
+            return values.Copy(key, HighScoreAsidePrefix + aside);
         };
-        if (!KeepAsideUnder(Name(i), look, put)) {
+        if (!KeepAsideUnder(Name(i), look, put) && !values.Remove(key)) {
             return false;
         }
     }

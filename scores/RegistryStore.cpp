@@ -3,68 +3,10 @@
 
 #include "RegistryStore.h"
 
-#include <vector>
+#include "RegistryKey.h"
 
 namespace kalvera {
 namespace {
-
-ValueType TypeOf(DWORD type) {
-    switch (type) {
-    case REG_BINARY:
-        return ValueType::Binary;
-    case REG_SZ:
-        return ValueType::String;
-    case REG_EXPAND_SZ:
-        return ValueType::ExpandString;
-    case REG_DWORD:
-        return ValueType::Dword;
-    default:
-        return ValueType::Other;
-    }
-}
-
-std::string Name(std::size_t index) {
-    return "hs" + std::to_string(index);
-}
-
-// A value as the registry holds it, its type as it is.
-struct RawValue {
-    DWORD type = REG_NONE;
-    std::vector<BYTE> bytes;
-};
-
-// Reads a value whole; false when it is missing or cannot be read.
-bool ReadRaw(HKEY key, const std::string& name, RawValue& value, bool& missing) {
-    DWORD size = 0;
-    const LSTATUS asked = RegQueryValueExA(key, name.c_str(), nullptr, nullptr, nullptr, &size);
-    missing = asked == ERROR_FILE_NOT_FOUND;
-    if (asked != ERROR_SUCCESS) {
-        return false;
-    }
-    value.bytes.resize(size);
-    // A value that grew since its size was asked answers ERROR_MORE_DATA and fails the read.
-    if (RegQueryValueExA(key, name.c_str(), nullptr, &value.type, value.bytes.data(), &size) !=
-        ERROR_SUCCESS) {
-        return false;
-    }
-    value.bytes.resize(size);
-    return true;
-}
-
-// The ten values of the open key, each also as the registry holds it.
-StoredValues ReadValues(HKEY key, std::array<RawValue, HighScoreCount>& raw) {
-    StoredValues values;
-    for (std::size_t i = 0; i < HighScoreCount; ++i) {
-        bool missing = false;
-        if (ReadRaw(key, Name(i), raw[i], missing)) {
-            values[i] =
-                StoredValue{TypeOf(raw[i].type), {raw[i].bytes.begin(), raw[i].bytes.end()}};
-        } else if (!missing) {
-            values[i] = StoredValue{ValueType::Other, {}, false};
-        }
-    }
-    return values;
-}
 
 // A mutex of the user's session, one per key, held for the life of the object. After the
 // bounded wait the game goes on without it, as a lone game would; a holder that died leaves it
@@ -93,63 +35,31 @@ public:
     SessionLock(const SessionLock&) = delete;
     SessionLock& operator=(const SessionLock&) = delete;
 
+    bool Held() const { return held; }
+
 private:
     HANDLE mutex = nullptr;
     bool held = false;
 };
 
-// Closes a key on every path.
-class Key {
-public:
-    Key() = default;
-    ~Key() {
-        if (handle != nullptr) {
-            RegCloseKey(handle);
-        }
+StoredValues AsStored(const EntryValues& entries) {
+    StoredValues values;
+    for (std::size_t i = 0; i < HighScoreCount; ++i) {
+        values[i] = StoredValue{ValueType::Binary, {entries[i].begin(), entries[i].end()}};
     }
-    Key(const Key&) = delete;
-    Key& operator=(const Key&) = delete;
-    HKEY handle = nullptr;
-};
-
-bool CreateKey(const std::string& path, Key& key) {
-    return RegCreateKeyExA(HKEY_CURRENT_USER, path.c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE,
-                           KEY_READ | KEY_WRITE, nullptr, &key.handle, nullptr) == ERROR_SUCCESS;
+    return values;
 }
 
-} // namespace
-
-std::optional<StoredValues> RegistryStore::Read() {
-    const SessionLock lock(keyPath);
-    Key key;
-    if (RegOpenKeyExA(HKEY_CURRENT_USER, keyPath.c_str(), 0, KEY_READ, &key.handle) !=
-        ERROR_SUCCESS) {
-        return std::nullopt;
-    }
-    std::array<RawValue, HighScoreCount> raw;
-    return ReadValues(key.handle, raw);
-}
-
-bool RegistryStore::Update(const Change& change) {
-    const SessionLock lock(keyPath);
-    Key key;
-    if (!CreateKey(keyPath, key)) {
-        change(std::nullopt);
-        return false;
-    }
-    std::array<RawValue, HighScoreCount> raw;
-    const StoredValues values = ReadValues(key.handle, raw);
-    const std::optional<EntryValues> entries = change(values);
-    if (!entries) {
-        return false;
-    }
+// Copies the values a load of `values` does not take to the key at `asidePath`, each as the
+// registry holds it in `raw`, before a save overwrites them. False when one could not be kept.
+bool KeepAside(const std::string& asidePath, const StoredValues& values,
+               const std::array<RawValue, HighScoreCount>& raw) {
     Key aside;
     for (std::size_t i = LoadStop(values); i < HighScoreCount; ++i) {
         if (!values[i]) {
             continue;
         }
-        if (!values[i]->readable ||
-            (aside.handle == nullptr && !CreateKey(keyPath + AsideSuffix, aside))) {
+        if (!values[i]->readable || (aside.handle == nullptr && !CreateKey(asidePath, aside))) {
             return false;
         }
         const RawValue& value = raw[i];
@@ -166,12 +76,85 @@ bool RegistryStore::Update(const Change& change) {
             return RegSetValueExA(aside.handle, name.c_str(), 0, value.type, value.bytes.data(),
                                   static_cast<DWORD>(value.bytes.size())) == ERROR_SUCCESS;
         };
-        if (!KeepAsideUnder(Name(i), look, put)) {
+        if (!KeepAsideUnder(ValueName(i), look, put)) {
             return false;
         }
     }
+    return true;
+}
+
+} // namespace
+
+std::optional<StoredValues> RegistryStore::Read() {
+    const SessionLock lock(keyPath);
+    // Without the lock another game may be saving right now: its copy is left alone, and read
+    // when it is whole, as the table that save leaves. The same where it cannot be finished.
+    if (!lock.Held() || !FinishPending()) {
+        if (const std::optional<EntryValues> pending = ReadPendingTable(pendingPath)) {
+            return AsStored(*pending);
+        }
+    }
+    Key key;
+    if (!OpenKey(keyPath, KEY_READ, key)) {
+        return std::nullopt;
+    }
+    std::array<RawValue, HighScoreCount> raw;
+    return ReadValues(key.handle, raw);
+}
+
+bool RegistryStore::Update(const Change& change) {
+    const SessionLock lock(keyPath);
+    Key key;
+    if (!CreateKey(keyPath, key) || !FinishPending()) {
+        change(std::nullopt);
+        return false;
+    }
+    std::array<RawValue, HighScoreCount> raw;
+    const StoredValues values = ReadValues(key.handle, raw);
+    const std::optional<EntryValues> entries = change(values);
+    if (!entries) {
+        return false;
+    }
+    if (!KeepAside(keyPath + AsideSuffix, values, raw)) {
+        return false;
+    }
+    // The whole copy reaches the disk before the first value of the table changes, and the
+    // table before the copy goes: Windows writes the registry out lazily otherwise.
+    {
+        Key pending;
+        if (!CreateKey(pendingPath, pending) || !WriteEntries(pending.handle, *entries) ||
+            !MarkWhole(pending.handle) || RegFlushKey(pending.handle) != ERROR_SUCCESS) {
+            return false;
+        }
+    }
+    if (!WriteEntries(key.handle, *entries) || RegFlushKey(key.handle) != ERROR_SUCCESS) {
+        return false;
+    }
+    // A copy that stays holds the table just written; the next load or save removes it.
+    RemovePendingTable(pendingPath);
+    return true;
+}
+
+bool RegistryStore::FinishPending() {
+    if (!PendingTableThere(pendingPath)) {
+        return true;
+    }
+    if (const std::optional<EntryValues> pending = ReadPendingTable(pendingPath)) {
+        // Its save kept aside what the table held; a value put there since is kept too.
+        Key key;
+        std::array<RawValue, HighScoreCount> raw;
+        if (!CreateKey(keyPath, key) ||
+            !KeepAside(keyPath + AsideSuffix, ReadValues(key.handle, raw), raw) ||
+            !WriteEntries(key.handle, *pending) || RegFlushKey(key.handle) != ERROR_SUCCESS) {
+            return false;
+        }
+    }
+    return RemovePendingTable(pendingPath);
+}
+
+bool RegistryStore::WriteEntries(HKEY key, const EntryValues& entries) {
     for (std::size_t i = 0; i < HighScoreCount; ++i) {
-        if (!WriteEntry(key.handle, i, (*entries)[i])) {
+        if (!WriteEntry(key, i, entries[i])) {
             return false;
         }
     }
@@ -179,7 +162,7 @@ bool RegistryStore::Update(const Change& change) {
 }
 
 bool RegistryStore::WriteEntry(HKEY key, std::size_t index, const HighScoreBytes& bytes) {
-    return RegSetValueExA(key, Name(index).c_str(), 0, REG_BINARY, bytes.data(),
+    return RegSetValueExA(key, ValueName(index).c_str(), 0, REG_BINARY, bytes.data(),
                           static_cast<DWORD>(bytes.size())) == ERROR_SUCCESS;
 }
 

@@ -5,6 +5,7 @@
 
 #include "HighScoreStore.h"
 
+#include <algorithm>
 #include <string>
 
 namespace kalvera {
@@ -28,6 +29,19 @@ std::size_t LoadValues(HighScoreTable& table, const StoredValues& values) {
 std::size_t LoadStop(const StoredValues& values) {
     HighScoreTable scratch;
     return LoadValues(scratch, values);
+}
+
+std::optional<EntryValues> WholeEntries(const StoredValues& values) {
+    EntryValues entries;
+    for (std::size_t i = 0; i < HighScoreCount; ++i) {
+        const std::optional<StoredValue>& value = values[i];
+        if (!value || !value->readable || value->type != ValueType::Binary ||
+            value->bytes.size() != HighScoreEntrySize) {
+            return std::nullopt;
+        }
+        std::copy(value->bytes.begin(), value->bytes.end(), entries[i].begin());
+    }
+    return entries;
 }
 
 std::string NumberedName(const std::string& name, int n) {

@@ -5,10 +5,11 @@
 # Builds the browser edition, serves it with tools/serve-web.sh on a free local port and plays
 # it in headless Chromium: by keyboard (tests/web/e2e.mjs, also in Firefox ESR and in WebKitGTK
 # by tests/web/webkit.mjs where they are installed), two tabs and a storage that fails
-# (tests/web/storage.mjs), by touch and on screens of every size (tests/web/touch.mjs),
-# installed and offline (tests/web/offline.mjs); screenshots go to build-wasm/screenshots/. Then
-# the browser benchmark once for a moment, so that it does not rot; no timing is checked.
-# Bounded: each browser part stops after 3 or 4 minutes.
+# (tests/web/storage.mjs), two tabs saving at once and stored values of any size
+# (tests/web/tabs.mjs and values.mjs, also in Firefox ESR), by touch and on screens of every
+# size (tests/web/touch.mjs), installed and offline (tests/web/offline.mjs); screenshots go to
+# build-wasm/screenshots/. Then the browser benchmark once for a moment, so that it does not
+# rot; no timing is checked. Bounded: each browser part stops after 2 to 4 minutes.
 set -eu
 cd "$(dirname "$0")/.."
 tools/build-web.sh >/dev/null
@@ -25,11 +26,16 @@ for _ in $(seq 50); do
 done
 timeout 180 node tests/web/e2e.mjs "http://127.0.0.1:$port/" build-wasm/screenshots
 timeout 180 node tests/web/storage.mjs "http://127.0.0.1:$port/" build-wasm/screenshots
+timeout 120 node tests/web/tabs.mjs "http://127.0.0.1:$port/" build-wasm/screenshots
+timeout 120 node tests/web/values.mjs "http://127.0.0.1:$port/" build-wasm/screenshots
 timeout 120 node tests/web/gamepad.mjs "http://127.0.0.1:$port/" build-wasm/screenshots
-# The keyboard game in the other engines: Firefox ESR over WebDriver BiDi, WebKitGTK's
-# MiniBrowser through its WebDriver on a virtual display.
+# The keyboard game, the two tabs, the stored values and the pad game in the other engines:
+# Firefox ESR over WebDriver BiDi; the keyboard game in WebKitGTK's MiniBrowser through its
+# WebDriver on a virtual display.
 if command -v firefox-esr >/dev/null; then
   timeout 180 node tests/web/e2e.mjs "http://127.0.0.1:$port/" build-wasm/screenshots firefox
+  timeout 120 node tests/web/tabs.mjs "http://127.0.0.1:$port/" build-wasm/screenshots firefox
+  timeout 120 node tests/web/values.mjs "http://127.0.0.1:$port/" build-wasm/screenshots firefox
   timeout 120 node tests/web/gamepad.mjs "http://127.0.0.1:$port/" build-wasm/screenshots firefox
 else
   echo "web e2e, firefox: skipped, no firefox-esr"

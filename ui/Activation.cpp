@@ -3,9 +3,10 @@
 
 #include "Activation.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QEventLoop>
-#include <QGuiApplication>
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
@@ -82,6 +83,26 @@ void SettleActivation(QWidget& window) {
     limit.start(FrameLimit);
     loop.exec(QEventLoop::ExcludeUserInputEvents);
     handle->removeEventFilter(&watch);
+}
+
+void KeepModalInFront(QObject& owner) {
+    QObject::connect(qApp, &QGuiApplication::focusWindowChanged, &owner, [&owner](QWindow* focus) {
+        QWidget* modal = QApplication::activeModalWidget();
+        QWindow* dialog = modal ? modal->windowHandle() : nullptr;
+        // The dialog's own windows (a list's popup, say), opened over it, keep the keyboard.
+        if (!focus || !dialog || focus == dialog || dialog->isAncestorOf(focus))
+            return;
+        // Once Qt has finished with the focus change that came first.
+        QMetaObject::invokeMethod(
+            &owner,
+            [modal = QPointer<QWidget>(modal)] {
+                if (modal && modal == QApplication::activeModalWidget()) {
+                    modal->raise();
+                    modal->activateWindow();
+                }
+            },
+            Qt::QueuedConnection);
+    });
 }
 
 } // namespace kalvera

@@ -3,6 +3,7 @@
 
 #pragma once
 
+class QObject;
 class QWidget;
 
 namespace kalvera {
@@ -17,5 +18,11 @@ bool OnWayland();
 // time, until `window` is active again and has been given a frame, which the compositor
 // answers only after the request for the token. Elsewhere it does nothing.
 void SettleActivation(QWidget& window);
+
+// While `owner` lives: when the keyboard goes to a window that the open modal dialog blocks,
+// the dialog asks for it back. X11 window managers keep it on the dialog themselves; Wayland
+// compositors (KWin, mutter) hand it to the window clicked, which then takes no keys while the
+// dialog waits behind it, and bring back a dialog minimised alone only when it asks.
+void KeepModalInFront(QObject& owner);
 
 } // namespace kalvera

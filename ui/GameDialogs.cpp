@@ -3,6 +3,7 @@
 
 #include "GameDialogs.h"
 
+#include "Activation.h"
 #include "HoofdWindow.h"
 #include "SethsDialog.h"
 #include "SetsDialog.h"
@@ -14,6 +15,7 @@ namespace kalvera {
 
 GameDialogs::GameDialogs(HoofdWindow& hoofd) : hoofd(hoofd) {
     hoofd.installEventFilter(this);
+    KeepModalInFront(*this);
 }
 
 // The dialogs are children of the main window; they go first, as they were made after it.

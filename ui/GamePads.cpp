@@ -127,17 +127,16 @@ void GamePads::Frame() {
     UpdateFrames();
     if (!ReadNow())
         return;
-    const bool menuOpen = QApplication::activePopupWidget() != nullptr;
-    const PadPlace place = hoofd.Core().PadPlaceNow(menuOpen);
+    const PadPlace place = hoofd.Core().PadPlaceNow();
     for (const PadButton button : presses.Read(Held(), clock.elapsed(), place)) {
         // Handed over from outside this timer's event, which Qt does not run again while it is
         // busy: a press that opens a modal dialog leaves the pads read in the dialog's loop.
         QMetaObject::invokeMethod(
             this,
             [this, button] {
-                // Looked at afresh: the press before may have opened the menu or a dialog.
-                const bool menuOpen = QApplication::activePopupWidget() != nullptr;
-                const PadMove move = hoofd.Core().PadPressed(button, menuOpen);
+                // The place is the core's now: the press before may have opened the menu or a
+                // dialog.
+                const PadMove move = hoofd.Core().PadPressed(button);
                 if (move != PadMove::None)
                     CarryOut(move);
             },

@@ -98,7 +98,6 @@ HoofdWindow::HoofdWindow(std::unique_ptr<HighScoreStore> store)
 
     im = QPixmap(":/tiles.png");
     hoofd.FormCreate();
-    shown = hoofd.View();
 }
 
 HoofdWindow::~HoofdWindow() = default;
@@ -113,6 +112,8 @@ void HoofdWindow::AttachDialogs(SetsDialog* settings, SethsDialog* newHighScore,
 void HoofdWindow::CreateMenu() {
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName("PopupMenu1");
+    // Hidden with or without an item chosen; a chosen item comes as well.
+    connect(PopupMenu1, &QMenu::aboutToHide, this, [this] { hoofd.MenuClosed(); });
     for (const MenuEntry& entry : kalvera::PopupMenu1) {
         const bool separator = entry.Item == MenuItem::N1;
         QAction* action = separator ? PopupMenu1->addSeparator()
@@ -148,14 +149,14 @@ void HoofdWindow::OpenMenu(MenuPlace place) {
     PopupMenu1->popup(place == MenuPlace::ClientOrigin ? mapToGlobal(QPoint(0, 0)) : pointer);
 }
 
-void HoofdWindow::ShowSettings(const SetsState& settings) {
+void HoofdWindow::ShowSettings(const SetsControls& controls) {
     if (!sets) {
-        hoofd.SettingsClosed(settings);
+        hoofd.SettingsClosed(ValuesOf(controls));
         return;
     }
-    sets->Load(settings);
+    sets->Load(controls);
     sets->exec();
-    hoofd.SettingsClosed(sets->State());
+    hoofd.SettingsClosed(sets->Values());
 }
 
 void HoofdWindow::AskName(int32_t score, const std::string& name) {

@@ -8,65 +8,76 @@
 #include "widgets/SpinEdit.h"
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QPushButton>
 
 namespace kalvera {
 
 namespace {
 
-constexpr const Control& Button1Control = ControlNamed(setsControls, "Button1");
-constexpr const Control& MethodControl = ControlNamed(setsControls, "Method");
-constexpr const Control& GrowthControl = ControlNamed(setsControls, "Growth");
-constexpr const Control& nextlevelControl = ControlNamed(setsControls, "nextlevel");
-constexpr const Control& stbControl = ControlNamed(setsControls, "stb");
-
-QStringList Items(const auto& texts) {
-    QStringList list;
-    for (const char* text : texts)
-        list << QString::fromLatin1(text);
-    return list;
+QWidget* Make(const SetsControl& c, QDialog* dialog) {
+    const Control& layout = *c.Layout;
+    switch (layout.Kind) {
+    case ControlKind::DefaultButton: {
+        auto* button = new QPushButton(ControlText(layout), dialog);
+        button->setDefault(true);
+        QObject::connect(button, &QPushButton::clicked, dialog, &QDialog::accept);
+        return Place(button, layout);
+    }
+    case ControlKind::RadioGroup: {
+        QStringList items;
+        for (const char* text : layout.Items)
+            items << QString::fromLatin1(text);
+        return Place(new RadioGroup(ControlText(layout), items, dialog), layout);
+    }
+    case ControlKind::CheckBox:
+        return Place(new QCheckBox(ControlText(layout), dialog), layout);
+    case ControlKind::SpinEdit:
+        return Place(new SpinEdit(c.Range, dialog), layout);
+    case ControlKind::Label:
+        return PlaceLabel(dialog, layout);
+    case ControlKind::Button:
+    case ControlKind::CancelButton:
+    case ControlKind::EditBox:
+    case ControlKind::ListView:
+        break; // none in this dialog
+    }
+    return nullptr;
 }
 
 } // namespace
 
 SetsDialog::SetsDialog(QWidget* parent) : FixedDialog(parent, setsDialog, false) {
-    // Created in tab order, which makes it the focus chain.
-    Button1 = Place(new QPushButton(ControlText(Button1Control), this), Button1Control);
-    Button1->setDefault(true);
-    connect(Button1, &QPushButton::clicked, this, &QDialog::accept);
-    Method =
-        Place(new RadioGroup(ControlText(MethodControl), Items(MethodItems), this), MethodControl);
-    Growth = Place(new QCheckBox(ControlText(GrowthControl), this), GrowthControl);
-    lvls =
-        Place(new SpinEdit(SettingNamed("lvls").Range, this), ControlNamed(setsControls, "lvls"));
-    nextlevel = Place(new QCheckBox(ControlText(nextlevelControl), this), nextlevelControl);
-    pieces = Place(new SpinEdit(SettingNamed("pieces").Range, this),
-                   ControlNamed(setsControls, "pieces"));
-    stb = Place(new RadioGroup(ControlText(stbControl), Items(stbItems), this), stbControl);
-    for (const Control& c : setsControls)
-        if (c.Kind == ControlKind::Label)
-            PlaceLabel(this, c);
-    Load(SetsState());
+    // Made in tab order, which makes it the focus chain.
+    const SetsControls controls = SetsState().Controls();
+    for (const SetsControl& c : controls)
+        widgets.push_back(Make(c, this));
+    Load(controls);
 }
 
-void SetsDialog::Load(const SetsState& state) {
-    Method->SetItemIndex(state.MethodIndex);
-    Growth->setChecked(state.GrowthChecked);
-    lvls->SetText(state.lvlsText);
-    nextlevel->setChecked(state.nextlevelChecked);
-    pieces->SetText(state.piecesText);
-    stb->SetItemIndex(state.stbIndex);
+void SetsDialog::Load(const SetsControls& controls) {
+    for (std::size_t i = 0; i < controls.size() && i < widgets.size(); ++i) {
+        const SetsValue& v = controls[i].Value;
+        if (auto* group = qobject_cast<RadioGroup*>(widgets[i]))
+            group->SetItemIndex(v.Choice);
+        else if (auto* check = qobject_cast<QCheckBox*>(widgets[i]))
+            check->setChecked(v.Choice != 0);
+        else if (auto* spin = qobject_cast<SpinEdit*>(widgets[i]))
+            spin->SetText(v.Text);
+    }
 }
 
-SetsState SetsDialog::State() const {
-    SetsState state;
-    state.MethodIndex = Method->ItemIndex();
-    state.GrowthChecked = Growth->isChecked();
-    state.lvlsText = lvls->Text();
-    state.nextlevelChecked = nextlevel->isChecked();
-    state.piecesText = pieces->Text();
-    state.stbIndex = stb->ItemIndex();
-    return state;
+std::vector<SetsValue> SetsDialog::Values() const {
+    std::vector<SetsValue> values(widgets.size());
+    for (std::size_t i = 0; i < widgets.size(); ++i) {
+        if (const auto* group = qobject_cast<const RadioGroup*>(widgets[i]))
+            values[i].Choice = group->ItemIndex();
+        else if (const auto* check = qobject_cast<const QCheckBox*>(widgets[i]))
+            values[i].Choice = check->isChecked() ? 1 : 0;
+        else if (const auto* spin = qobject_cast<const SpinEdit*>(widgets[i]))
+            values[i].Text = spin->Text();
+    }
+    return values;
 }
 
 } // namespace kalvera

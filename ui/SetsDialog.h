@@ -6,35 +6,25 @@
 #include "core/SetsState.h"
 #include "widgets/FixedDialog.h"
 
-class QCheckBox;
-class QPushButton;
+#include <vector>
 
 namespace kalvera {
 
-class RadioGroup;
-class SpinEdit;
-
-// The settings dialog: the core's settings shown as controls. Loaded from them before it is
-// shown and read back once it has closed; there is no Cancel, so the close box keeps what the
-// controls hold as well.
+// The settings dialog: built from the core's list of its controls, loaded from the list it is
+// handed before it is shown and read back by the same index once it has closed; there is no
+// Cancel, so the close box keeps what the controls hold as well.
 class SetsDialog final : public FixedDialog {
     Q_OBJECT
 
 public:
     explicit SetsDialog(QWidget* parent = nullptr);
 
-    void Load(const SetsState& state);
-    SetsState State() const;
+    void Load(const SetsControls& controls);
+    std::vector<SetsValue> Values() const;
 
 private:
-    // The controls, in tab order; each carries its name as object name.
-    QPushButton* Button1 = nullptr;
-    RadioGroup* Method = nullptr;
-    QCheckBox* Growth = nullptr;
-    SpinEdit* lvls = nullptr;
-    QCheckBox* nextlevel = nullptr;
-    SpinEdit* pieces = nullptr;
-    RadioGroup* stb = nullptr;
+    // The controls in tab order, each with its name as object name; a label too.
+    std::vector<QWidget*> widgets;
 };
 
 } // namespace kalvera

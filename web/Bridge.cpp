@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Ulmstead
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The functions the page's script calls: the window's events into the core, and the few
-// values of the core the page reads (the spin edits' rule); the layout is
-// written into the page by the build (PrintLayout.cpp).
+// The functions the page's script calls: the window's events into the core, and what the
+// page asks of the core (the spin edits' rule, whether a dialog or the menu is up, whether a
+// game was played); the layout is written into the page by the build (PrintLayout.cpp).
 
 #include "Hoofd.h"
 #include "LocalStorage.h"
@@ -37,8 +37,8 @@ struct Program {
     Thoofd hoofd{Random, Store, Front};
     // The finger on the view, if one is.
     std::optional<TouchStroke> Stroke;
-    // The settings dialog's controls as the page gives them back on closing.
-    SetsState Closing;
+    // The settings dialog's controls as the page gives them back on closing, by index.
+    std::vector<SetsValue> Closing;
     // The pads' held buttons, frame by frame.
     PadPresses Pads;
 };
@@ -49,12 +49,6 @@ std::string returned;
 const char* Return(std::string text) {
     returned = std::move(text);
     return returned.c_str();
-}
-
-// A spin edit's range by its name; a name the table lacks gets the first spin edit's.
-const SettingRange& RangeOf(const char* spinEdit) {
-    const std::size_t i = SettingIndex(spinEdit);
-    return SettingTable[i < SettingTable.size() ? i : SettingIndex("lvls")].Range;
 }
 
 } // namespace
@@ -68,8 +62,6 @@ extern "C" {
 EMSCRIPTEN_KEEPALIVE void kalvera_start() {
     program = std::make_unique<Program>();
     program->hoofd.FormCreate();
-    // The first view; from here the page keeps the last view it was given and redraws it.
-    program->Front.PaintView(program->hoofd.View());
     WatchStorage();
 }
 
@@ -127,33 +119,57 @@ EMSCRIPTEN_KEEPALIVE void kalvera_menu_click(int item) {
     program->hoofd.MenuClick(static_cast<MenuItem>(item));
 }
 
-// The settings dialog closing: the page gives back each row of SettingTable's control in turn,
-// a radio item or a check as `choice`, a spin edit's `text`; then the core takes them all.
-EMSCRIPTEN_KEEPALIVE void kalvera_settings_control(int setting, int choice, const char* text) {
-    const auto i = static_cast<std::size_t>(setting);
-    if (i >= SettingTable.size())
+// The menu closed without an item chosen.
+EMSCRIPTEN_KEEPALIVE void kalvera_menu_closed() {
+    program->hoofd.MenuClosed();
+}
+
+EMSCRIPTEN_KEEPALIVE int kalvera_menu_open() {
+    return program->hoofd.MenuOpen() ? 1 : 0;
+}
+
+EMSCRIPTEN_KEEPALIVE int kalvera_dialog_open() {
+    return program->hoofd.DialogOpen() ? 1 : 0;
+}
+
+EMSCRIPTEN_KEEPALIVE int kalvera_played() {
+    return program->hoofd.Played() ? 1 : 0;
+}
+
+// The settings dialog closing: the page gives back what each control of the list it was shown
+// holds, by its index (a radio item or a check as `choice`, a spin edit's `text`); then the
+// core takes them all.
+EMSCRIPTEN_KEEPALIVE void kalvera_settings_value(int control, int choice, const char* text) {
+    const auto i = static_cast<std::size_t>(control);
+    if (control < 0 || i >= setsControls.size())
         return;
-    if (SettingTable[i].Control == SettingControl::SpinEdit)
-        program->Closing.Text(i) = text;
-    else
-        program->Closing.SetChoice(i, choice);
+    if (program->Closing.empty())
+        program->Closing = ValuesOf(program->hoofd.Sets().Controls());
+    program->Closing[i] = {choice, text};
 }
 
 EMSCRIPTEN_KEEPALIVE void kalvera_settings_closed() {
     program->hoofd.SettingsClosed(program->Closing);
+    program->Closing.clear();
 }
 
-EMSCRIPTEN_KEEPALIVE const char* kalvera_spin_check(const char* spinEdit, const char* text) {
-    return Return(SpinEditCheck(text, RangeOf(spinEdit)));
+// The spin edits' rules for the control at `control` of the settings list.
+EMSCRIPTEN_KEEPALIVE const char* kalvera_spin_check(int control, const char* text) {
+    return Return(SpinEditCheck(text, SetsRange(static_cast<std::size_t>(control))));
 }
 
-EMSCRIPTEN_KEEPALIVE const char* kalvera_spin_step(const char* spinEdit, const char* text,
-                                                   int steps) {
-    return Return(SpinEditStep(text, RangeOf(spinEdit), steps));
+EMSCRIPTEN_KEEPALIVE const char* kalvera_spin_step(int control, const char* text, int steps) {
+    return Return(SpinEditStep(text, SetsRange(static_cast<std::size_t>(control)), steps));
 }
 
+// Ok saves: the read, the change and the write under the lock of every tab of the game, and
+// the table shown after them; until then the core waits at the name dialog.
 EMSCRIPTEN_KEEPALIVE void kalvera_name_entered(int ok, const char* name) {
-    program->hoofd.NameEntered(ok != 0, name);
+    if (ok == 0) {
+        program->hoofd.NameEntered(false, name);
+        return;
+    }
+    UnderStoreLock([text = std::string(name)] { program->hoofd.NameEntered(true, text); });
 }
 
 EMSCRIPTEN_KEEPALIVE void kalvera_high_scores_closed() {
@@ -164,15 +180,15 @@ EMSCRIPTEN_KEEPALIVE void kalvera_high_scores_closed() {
 // together, `stickX` is the left stick's sideways lean (-1 … 1), `now` the clock in ms. The presses
 // run through the core; the moves for the menu or a dialog come back, three bits each in order, the
 // first lowest (PadMove, 0 for none).
-EMSCRIPTEN_KEEPALIVE int kalvera_pad_frame(int held, double stickX, double now, int menuOpen) {
+EMSCRIPTEN_KEEPALIVE int kalvera_pad_frame(int held, double stickX, double now) {
     Thoofd& hoofd = program->hoofd;
-    const PadPlace place = hoofd.PadPlaceNow(menuOpen != 0);
+    const PadPlace place = hoofd.PadPlaceNow();
     int moves = 0;
     int shift = 0;
     for (const PadButton button :
          program->Pads.Read(static_cast<PadButtons>(held) | StickButtons(stickX),
                             static_cast<int64_t>(now), place)) {
-        const PadMove move = hoofd.PadPressed(button, menuOpen != 0);
+        const PadMove move = hoofd.PadPressed(button);
         if (move != PadMove::None && shift < 30) {
             moves |= static_cast<int>(move) << shift;
             shift += 3;

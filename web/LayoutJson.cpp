@@ -19,12 +19,6 @@
 namespace kalvera {
 namespace {
 
-constexpr std::array<const char*, 9> KindNames{"Label",        "Button",     "DefaultButton",
-                                               "CancelButton", "RadioGroup", "CheckBox",
-                                               "SpinEdit",     "EditBox",    "ListView"};
-
-constexpr std::array<const char*, 3> SettingControlNames{"RadioGroup", "CheckBox", "SpinEdit"};
-
 // The browser's key codes (KeyboardEvent.code, the key's place, whatever the layout) of the
 // keys the window acts on. Both Enter keys, both Shifts and both Ctrls count alike.
 struct BrowserKey {
@@ -75,10 +69,10 @@ template <std::size_t N>
 std::string Dialog(const DialogLayout& layout, const std::array<Control, N>& controls) {
     const std::string list = Array(controls, [](const Control& c) {
         return "{" + Field("name", JsonString(c.Name)) + "," +
-               Field("kind", JsonString(KindNames[static_cast<std::size_t>(c.Kind)])) + "," +
-               Field("left", Number(c.Left)) + "," + Field("top", Number(c.Top)) + "," +
-               Field("width", Number(c.Width)) + "," + Field("height", Number(c.Height)) + "," +
-               Field("text", JsonString(c.Text)) + "}";
+               Field("kind", JsonString(KindName(c.Kind))) + "," + Field("left", Number(c.Left)) +
+               "," + Field("top", Number(c.Top)) + "," + Field("width", Number(c.Width)) + "," +
+               Field("height", Number(c.Height)) + "," + Field("text", JsonString(c.Text)) + "," +
+               Field("items", ItemsJson(c.Items)) + "}";
     });
     return "{" + Field("name", JsonString(layout.Name)) + "," +
            Field("caption", JsonString(layout.Caption)) + "," +
@@ -86,11 +80,24 @@ std::string Dialog(const DialogLayout& layout, const std::array<Control, N>& con
            Field("height", Number(layout.ClientHeight)) + "," + Field("controls", list) + "}";
 }
 
-std::string Texts(const std::array<const char*, 2>& texts) {
-    return Array(texts, [](const char* text) { return JsonString(text); });
+} // namespace
+
+const char* KindName(ControlKind kind) {
+    constexpr std::array<const char*, 9> names{"Label",        "Button",     "DefaultButton",
+                                               "CancelButton", "RadioGroup", "CheckBox",
+                                               "SpinEdit",     "EditBox",    "ListView"};
+    return names[static_cast<std::size_t>(kind)];
 }
 
-} // namespace
+std::string ItemsJson(std::span<const char* const> items) {
+    std::string out = "[";
+    for (const char* item : items) {
+        if (out.size() > 1)
+            out += ',';
+        out += JsonString(item);
+    }
+    return out + ']';
+}
 
 std::string LayoutJson() {
     const std::string menu = Array(PopupMenu1, [](const MenuEntry& e) {
@@ -114,13 +121,6 @@ std::string LayoutJson() {
             return "[" + JsonString(l.Input) + "," + JsonString(l.Action) + "]";
         });
     };
-    // The settings' controls in the table's order: what the dialog shows and gives back.
-    const std::string settings = Array(SettingTable, [](const Setting& s) {
-        return "{" + Field("name", JsonString(s.Name)) + "," +
-               Field("control",
-                     JsonString(SettingControlNames[static_cast<std::size_t>(s.Control)])) +
-               "}";
-    });
     const std::string touch = Array(TouchButtons, [](const TouchButton& b) {
         return "{" + Field("name", JsonString(b.Name)) + "," + Field("label", JsonString(b.Label)) +
                "," + Field("glyph", JsonString(b.Glyph)) + "," + Field("key", Number(b.Key)) + "," +
@@ -140,9 +140,7 @@ std::string LayoutJson() {
            Field("timerInterval", Number(TimerInterval)) + "," +
            Field("background", Colour(hoofdBackground)) + "," +
            Field("statusColour", Colour(StatusTextColour)) + "," + Field("menu", menu) + "," +
-           Field("sets", Dialog(setsDialog, setsControls)) + "," + Field("settings", settings) +
-           "," + Field("MethodItems", Texts(MethodItems)) + "," +
-           Field("stbItems", Texts(stbItems)) + "," +
+           Field("sets", Dialog(setsDialog, setsControls)) + "," +
            Field("seths", Dialog(sethsDialog, sethsControls)) + "," +
            Field("txtMaxLength", Number(txtMaxLength)) + "," +
            Field("viewhs", Dialog(viewhsDialog, viewhsControls)) + "," +

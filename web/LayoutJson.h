@@ -3,7 +3,10 @@
 
 #pragma once
 
+#include "core/DialogLayouts.h"
 #include "core/HighScoreRows.h"
+
+#include <span>
 
 #include <string>
 
@@ -13,6 +16,11 @@ namespace kalvera {
 // sizes and colours, the status line's first caption, the popup menu, the three dialogs with
 // their controls in tab order, the viewer's columns and the keys the window acts on.
 std::string LayoutJson();
+
+// A control's kind by its name in the code, as the page's script knows it.
+const char* KindName(ControlKind kind);
+// A radio group's items as a JSON array of strings.
+std::string ItemsJson(std::span<const char* const> items);
 
 // The viewer's ten rows as a JSON array of arrays of strings.
 std::string RowsJson(const HighScoreRows& rows);

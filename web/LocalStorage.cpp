@@ -6,10 +6,17 @@
 #include <emscripten/emscripten.h>
 
 #include <cstdlib>
+#include <deque>
+#include <utility>
+
+// The bodies are read as C++ tokens on their way to a string, which would split an arrow, ===
+// or ?.: plain functions and operators only.
 
 // The value's UTF-8 bytes in a buffer of malloc's, its length returned (the value may hold
-// zero characters); -1 when there is no such value or the storage cannot be reached.
-EM_JS(int, kalvera_storage_get, (const char* key, char** out), {
+// zero characters); -1 when there is no such value or the storage cannot be reached, -2 when
+// it is longer than `limit` bytes. A long value is measured before anything is copied: no
+// UTF-8 text is shorter than its UTF-16 length.
+EM_JS(int, kalvera_storage_get, (const char* key, char** out, int limit), {
     let value = null;
     try {
         value = window.localStorage.getItem(UTF8ToString(key));
@@ -18,7 +25,11 @@ EM_JS(int, kalvera_storage_get, (const char* key, char** out), {
     }
     if (value == null)
         return -1;
+    if (value.length > limit)
+        return -2;
     const bytes = new TextEncoder().encode(value);
+    if (bytes.length > limit)
+        return -2;
     const buffer = _malloc(bytes.length + 1);
     HEAPU8.set(bytes, buffer);
     HEAPU32[out >> 2] = buffer;
@@ -34,8 +45,49 @@ EM_JS(int, kalvera_storage_set, (const char* key, const char* value), {
     }
 });
 
-// No key is the whole storage cleared. (Plain functions and operators: the body is read as C++
-// tokens on its way to a string, which would split an arrow or ===.)
+// A value that is no longer there is not copied.
+EM_JS(int, kalvera_storage_copy, (const char* from, const char* to), {
+    try {
+        const value = window.localStorage.getItem(UTF8ToString(from));
+        if (value == null)
+            return 0;
+        window.localStorage.setItem(UTF8ToString(to), value);
+        return 1;
+    } catch (e) {
+        return 0;
+    }
+});
+
+// 0 nothing at `aside`, 1 the value of `key` already, 2 another value, 3 no storage to read.
+EM_JS(int, kalvera_storage_look, (const char* aside, const char* key), {
+    try {
+        const there = window.localStorage.getItem(UTF8ToString(aside));
+        if (there == null)
+            return 0;
+        return there == window.localStorage.getItem(UTF8ToString(key)) ? 1 : 2;
+    } catch (e) {
+        return 3;
+    }
+});
+
+EM_JS(int, kalvera_storage_remove, (const char* key), {
+    try {
+        window.localStorage.removeItem(UTF8ToString(key));
+        return 1;
+    } catch (e) {
+        return 0;
+    }
+});
+
+// The browser decides, or asks the player, whether the site's storage is kept under storage
+// pressure; the answer comes later and changes nothing here.
+EM_JS(void, kalvera_storage_keep, (), {
+    const storage = navigator.storage;
+    if (storage && storage.persist)
+        storage.persist().catch(function(){});
+});
+
+// No key is the whole storage cleared.
 EM_JS(void, kalvera_storage_watch, (const char* prefix), {
     const start = UTF8ToString(prefix);
     window.addEventListener(
@@ -45,24 +97,97 @@ EM_JS(void, kalvera_storage_watch, (const char* prefix), {
         });
 });
 
-namespace kalvera {
+// Calls kalvera_store_locked once the lock named `name` is held, or at once without the Web
+// Locks API; past `wait` ms of waiting, without the lock. An error of the task itself is not
+// run again: it stays uncaught.
+EM_JS(void, kalvera_store_lock, (const char* name, int wait), {
+    const locks = navigator.locks;
+    if (!locks) {
+        _kalvera_store_locked();
+        return;
+    }
+    let ran = false;
+    const task = function() {
+        ran = true;
+        _kalvera_store_locked();
+        // Held into the next task: Firefox hands a task's writes on only once the task ends.
+        // A message, as a hidden tab's timers wait for a whole second.
+        return new Promise(function(resolve) {
+            const channel = new MessageChannel();
+            channel.port1.onmessage = function() {
+                resolve();
+            };
+            channel.port2.postMessage(0);
+        });
+    };
+    const options = {};
+    if (typeof AbortSignal.timeout == 'function')
+        options.signal = AbortSignal.timeout(wait);
+    locks.request(UTF8ToString(name), options, task).catch(function(error) {
+        if (ran)
+            throw error;
+        task();
+    });
+});
 
-bool LocalStorage::Get(const std::string& key, std::string& value) {
+namespace kalvera {
+namespace {
+
+// The tasks waiting for the lock, in the order they asked for it: granted in that order.
+std::deque<std::function<void()>> waiting;
+
+} // namespace
+
+KeyValue::Found LocalStorage::Get(const std::string& key, std::string& value, std::size_t limit) {
     char* buffer = nullptr;
-    const int length = kalvera_storage_get(key.c_str(), &buffer);
+    const int length = kalvera_storage_get(key.c_str(), &buffer, static_cast<int>(limit));
+    if (length == -2)
+        return Found::TooLong;
     if (length < 0)
-        return false;
+        return Found::Missing;
     value.assign(buffer, static_cast<std::size_t>(length));
     std::free(buffer);
-    return true;
+    return Found::Value;
 }
 
 bool LocalStorage::Set(const std::string& key, const std::string& value) {
-    return kalvera_storage_set(key.c_str(), value.c_str()) != 0;
+    if (kalvera_storage_set(key.c_str(), value.c_str()) == 0)
+        return false;
+    // Asked once the scores are worth keeping, not at a first visit that may stay the last.
+    if (!keepAsked) {
+        keepAsked = true;
+        kalvera_storage_keep();
+    }
+    return true;
+}
+
+bool LocalStorage::Copy(const std::string& from, const std::string& to) {
+    return kalvera_storage_copy(from.c_str(), to.c_str()) != 0;
+}
+
+AsideSlot LocalStorage::Look(const std::string& aside, const std::string& key) {
+    constexpr AsideSlot Slots[] = {AsideSlot::Free, AsideSlot::Same, AsideSlot::Taken,
+                                   AsideSlot::Failed};
+    return Slots[kalvera_storage_look(aside.c_str(), key.c_str())];
+}
+
+bool LocalStorage::Remove(const std::string& key) {
+    return kalvera_storage_remove(key.c_str()) != 0;
 }
 
 void WatchStorage() {
     kalvera_storage_watch(HighScorePrefix);
 }
 
+void UnderStoreLock(std::function<void()> task) {
+    waiting.push_back(std::move(task));
+    kalvera_store_lock(HighScorePrefix, static_cast<int>(LockWait.count()));
+}
+
 } // namespace kalvera
+
+extern "C" EMSCRIPTEN_KEEPALIVE void kalvera_store_locked() {
+    const std::function<void()> task = std::move(kalvera::waiting.front());
+    kalvera::waiting.pop_front();
+    task();
+}

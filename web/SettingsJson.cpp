@@ -4,29 +4,24 @@
 #include "SettingsJson.h"
 
 #include "Json.h"
+#include "LayoutJson.h"
 
 namespace kalvera {
 
-std::string SettingsJson(const SetsState& settings) {
-    std::string out = "{";
-    for (std::size_t i = 0; i < SettingTable.size(); ++i) {
-        const Setting& s = SettingTable[i];
-        if (i > 0)
+std::string SettingsJson(const SetsControls& controls) {
+    std::string out = "[";
+    for (const SetsControl& c : controls) {
+        if (out.size() > 1)
             out += ',';
-        out += JsonString(s.Name) + ':';
-        switch (s.Control) {
-        case SettingControl::RadioGroup:
-            out += std::to_string(settings.Choice(i));
-            break;
-        case SettingControl::CheckBox:
-            out += settings.Choice(i) != 0 ? "true" : "false";
-            break;
-        case SettingControl::SpinEdit:
-            out += JsonString(settings.Text(i));
-            break;
-        }
+        out += "{\"name\":" + JsonString(c.Layout->Name) +
+               ",\"kind\":" + JsonString(KindName(c.Layout->Kind)) +
+               ",\"min\":" + std::to_string(c.Range.Minimum) +
+               ",\"max\":" + std::to_string(c.Range.Maximum) +
+               ",\"items\":" + ItemsJson(c.Layout->Items) +
+               ",\"choice\":" + std::to_string(c.Value.Choice) +
+               ",\"text\":" + JsonString(c.Value.Text) + "}";
     }
-    return out + '}';
+    return out + ']';
 }
 
 } // namespace kalvera

@@ -9,9 +9,8 @@
 
 namespace kalvera {
 
-// The settings dialog's controls as the page carries them, one field per row of SettingTable:
-// {"Method":0,"Growth":true,"lvls":"10",...}, a radio group's item as a number, a check box as
-// true or false, a spin edit's text as a string.
-std::string SettingsJson(const SetsState& settings);
+// The settings dialog's list of controls as the page gets it, one object per control in tab
+// order: {"name":"lvls","kind":"SpinEdit","min":5,"max":50,"items":[],"choice":0,"text":"10"}.
+std::string SettingsJson(const SetsControls& controls);
 
 } // namespace kalvera

@@ -12,8 +12,8 @@ EM_JS(void, kalvera_paint, (const uint8_t* cells, int count),
       { Module.front.paintView(HEAPU8.subarray(cells, cells + count)); });
 EM_JS(void, kalvera_status, (const char* text), { Module.front.updateStatus(UTF8ToString(text)); });
 EM_JS(void, kalvera_open_menu, (int atPointer), { Module.front.openMenu(atPointer != 0); });
-EM_JS(void, kalvera_show_settings, (const char* settings),
-      { Module.front.showSettings(JSON.parse(UTF8ToString(settings))); });
+EM_JS(void, kalvera_show_settings, (const char* controls),
+      { Module.front.showSettings(JSON.parse(UTF8ToString(controls))); });
 EM_JS(void, kalvera_ask_name, (int score, const char* name),
       { Module.front.askName(score, UTF8ToString(name)); });
 EM_JS(void, kalvera_show_high_scores, (const char* rows, int selected),
@@ -35,8 +35,8 @@ void WebFrontend::OpenMenu(MenuPlace place) {
     kalvera_open_menu(place == MenuPlace::Pointer ? 1 : 0);
 }
 
-void WebFrontend::ShowSettings(const SetsState& settings) {
-    kalvera_show_settings(SettingsJson(settings).c_str());
+void WebFrontend::ShowSettings(const SetsControls& controls) {
+    kalvera_show_settings(SettingsJson(controls).c_str());
 }
 
 void WebFrontend::AskName(int32_t score, const std::string& name) {

@@ -14,7 +14,7 @@ public:
     void PaintView(const ViewCells& view) override;
     void UpdateStatus(const std::string& text) override;
     void OpenMenu(MenuPlace place) override;
-    void ShowSettings(const SetsState& settings) override;
+    void ShowSettings(const SetsControls& controls) override;
     void AskName(int32_t score, const std::string& name) override;
     void ShowHighScores(const HighScoreRows& rows, int32_t selected) override;
     void SetTimer(bool running) override;

@@ -228,7 +228,7 @@
   // The 10 ms timer: each callback hands the core the monotonic clock, and the core runs the
   // ticks due, so that late callbacks catch up. It runs only while the core wants ticks, so a
   // waiting game costs nothing.
-  const timer = { running: false, handle: 0, starts: 0, ticks: 0 };
+  const timer = { running: false, handle: 0, ticks: 0 };
   function onTimer() {
     timer.handle = 0;
     timer.ticks += core._kalvera_timer(performance.now(), isActive() ? 1 : 0);
@@ -242,17 +242,18 @@
     clearTimeout(timer.handle);
     timer.handle = 0;
     if (running) {
-      ++timer.starts;
       timer.handle = setTimeout(onTimer, layout.timerInterval);
     }
   };
 
   // Keys by their place on the keyboard, whatever the layout; auto-repeats count as presses.
   // The browser's own use of the game's keys (scrolling, find, ...) is held back.
-  let openDialog = null;
+  // Whether a dialog or the popup menu is up: the core keeps both, and neither is before it is.
+  const dialogOpen = () => core !== null && core._kalvera_dialog_open() !== 0;
+  const menuOpen = () => core !== null && core._kalvera_menu_open() !== 0;
   let earlyKeys = []; // pressed on the first view while the module still loads
   document.addEventListener('keydown', (event) => {
-    if (openDialog !== null || !menu.hidden)
+    if (dialogOpen() || menuOpen())
       return;
     const key = Object.hasOwn(layout.keys, event.code) ? layout.keys[event.code] : 0;
     if (key !== 0)
@@ -292,7 +293,7 @@
     button.textContent = b.glyph;
     button.addEventListener('pointerdown', (event) => {
       event.preventDefault();
-      if (menuWasOpen || openDialog !== null)
+      if (menuWasOpen || dialogOpen())
         return;
       stopRepeat();
       core._kalvera_key_down(b.key);
@@ -307,7 +308,7 @@
       button.addEventListener(end, stopRepeat);
     // Pressed without a pointer (a screen reader, a switch): once.
     button.addEventListener('click', (event) => {
-      if (event.detail === 0 && openDialog === null && menu.hidden)
+      if (event.detail === 0 && !dialogOpen() && !menuOpen())
         core._kalvera_key_down(b.key);
     });
     pads.append(button);
@@ -345,7 +346,7 @@
     core._kalvera_touch_cancel();
   });
   document.addEventListener('pointerdown', (event) => {
-    menuWasOpen = !menu.hidden;
+    menuWasOpen = menuOpen();
     if (event.pointerType !== 'mouse')
       enterTouchMode();
   }, true);
@@ -380,7 +381,7 @@
   hoofd.addEventListener('contextmenu', (event) => {
     event.preventDefault();
     // A finger held still on the view is a slow tap, not a right click.
-    if (core === null || openDialog !== null || stroke !== null)
+    if (core === null || dialogOpen() || stroke !== null)
       return;
     pointer = { x: event.clientX, y: event.clientY };
     core._kalvera_context_menu();
@@ -429,6 +430,8 @@
     if (menu.contains(document.activeElement))
       document.activeElement.blur();
     menu.hidden = true;
+    if (menuOpen())
+      core._kalvera_menu_closed();
   }
   function chooseMenuItem(index) {
     closeMenu();
@@ -445,7 +448,7 @@
     menuItems[0].item.focus();
   };
   menu.addEventListener('keydown', (event) => {
-    if (menu.hidden)
+    if (!menuOpen())
       return;
     event.preventDefault();
     event.stopPropagation();
@@ -470,7 +473,7 @@
     }
   });
   document.addEventListener('pointerdown', (event) => {
-    if (!menu.hidden && !menu.contains(event.target))
+    if (menuOpen() && !menu.contains(event.target))
       closeMenu();
   }, true);
   window.addEventListener('blur', closeMenu);
@@ -505,10 +508,11 @@
     dialog.append(frame);
 
     const controls = {};
+    const elements = []; // the controls in tab order, by their index in the layout
     let defaultButton = null;
     let cancelButton = null;
-    for (const c of form.controls) {
-      const element = makeControl(c) || plainControl(c);
+    for (const [index, c] of form.controls.entries()) {
+      const element = makeControl(c, index) || plainControl(c);
       element.dataset.name = c.name;
       element.style.left = `${c.left}px`;
       element.style.top = `${c.top}px`;
@@ -518,6 +522,7 @@
       }
       client.append(element);
       controls[c.name] = element;
+      elements.push(element);
       if (c.kind === 'DefaultButton')
         defaultButton = element;
       if (c.kind === 'CancelButton')
@@ -534,7 +539,6 @@
         document.activeElement.blur();
       if (dialog.open)
         dialog.close();
-      openDialog = null;
       onClose(result);
     };
     if (defaultButton)
@@ -597,10 +601,9 @@
     };
 
     return {
-      dialog, controls, fit,
+      dialog, controls, elements, fit,
       show(focus) {
         closing = false;
-        openDialog = dialog;
         closeMenu();
         dialog.showModal();
         focus.focus();
@@ -681,7 +684,7 @@
 
   // A spin edit: free text, the core's rule on leaving it, and the arrows (buttons and keys)
   // stepping within the range.
-  function spinEdit(c) {
+  function spinEdit(c, index) {
     const spin = document.createElement('div');
     spin.className = 'spin';
     const edit = textBox();
@@ -691,8 +694,8 @@
     const arrows = document.createElement('div');
     arrows.className = 'arrows';
     const step = (steps) => {
-      edit.value = core.ccall('kalvera_spin_step', 'string', ['string', 'string', 'number'],
-                              [c.name, edit.value, steps]);
+      edit.value = core.ccall('kalvera_spin_step', 'string', ['number', 'string', 'number'],
+                              [index, edit.value, steps]);
     };
     for (const [text, steps] of [['\u25b2', 1], ['\u25bc', -1]]) {
       const button = document.createElement('button');
@@ -710,8 +713,8 @@
       }
     });
     spin.check = () => {
-      edit.value = core.ccall('kalvera_spin_check', 'string', ['string', 'string'],
-                              [c.name, edit.value]);
+      edit.value = core.ccall('kalvera_spin_check', 'string', ['number', 'string'],
+                              [index, edit.value]);
     };
     edit.addEventListener('blur', spin.check);
     spin.append(edit, arrows);
@@ -733,39 +736,37 @@
     };
   };
 
-  // Settings: the controls show the core's state when opened and give it back when closed.
-  const sets = lazy(() => buildDialog(layout.sets, (c) => {
+  // Settings: built from the core's list of controls, loaded from the list it hands over when
+  // opened and given back by the same index when closed; the core checks what comes back.
+  const sets = lazy(() => buildDialog(layout.sets, (c, index) => {
     if (c.kind === 'RadioGroup')
-      return radioGroup(c, layout[`${c.name}Items`]);
+      return radioGroup(c, c.items);
     if (c.kind === 'CheckBox')
       return checkBox(c);
     if (c.kind === 'SpinEdit')
-      return spinEdit(c);
+      return spinEdit(c, index);
     return null;
   }, () => {
-    // The controls back by the core's table of settings, the spin edits checked first.
-    const s = sets().controls;
-    layout.settings.forEach(({ name, control }, i) => {
-      if (control === 'SpinEdit')
-        s[name].check();
-      const choice = control === 'CheckBox' ? Number(s[name].input.checked)
-                   : control === 'RadioGroup' ? s[name].selected() : 0;
-      core.ccall('kalvera_settings_control', null, ['number', 'number', 'string'],
-                 [i, choice, control === 'SpinEdit' ? s[name].edit.value : '']);
+    sets().elements.forEach((element, i) => {
+      const kind = layout.sets.controls[i].kind;
+      const choice = kind === 'CheckBox' ? Number(element.input.checked)
+                   : kind === 'RadioGroup' ? element.selected() : 0;
+      core.ccall('kalvera_settings_value', null, ['number', 'number', 'string'],
+                 [i, choice, kind === 'SpinEdit' ? element.edit.value : '']);
     });
     core._kalvera_settings_closed();
   }));
-  front.showSettings = (state) => {
-    const s = sets().controls;
-    for (const { name, control } of layout.settings) {
-      if (control === 'SpinEdit')
-        s[name].edit.value = state[name];
-      else if (control === 'CheckBox')
-        s[name].input.checked = state[name];
-      else
-        s[name].select(state[name]);
-    }
-    sets().show(s.Button1);
+  front.showSettings = (list) => {
+    const { elements } = sets();
+    list.forEach((c, i) => {
+      if (c.kind === 'SpinEdit')
+        elements[i].edit.value = c.text;
+      else if (c.kind === 'CheckBox')
+        elements[i].input.checked = c.choice !== 0;
+      else if (c.kind === 'RadioGroup')
+        elements[i].select(c.choice);
+    });
+    sets().show(sets().controls.Button1);
   };
 
   // The name of a new high score; the edit box keeps the last name between games.
@@ -874,14 +875,13 @@
   // the page starts again on the new build; in a game it plays on with what it has loaded.
   if (navigator.serviceWorker?.controller) {
     navigator.serviceWorker.addEventListener('controllerchange', () => {
-      if (timer.starts === 0 && openDialog === null)
+      if (core._kalvera_played() === 0 && !dialogOpen())
         location.reload();
     });
   }
   // Game pads (gamepad.js, appended before this script).
   kalveraGamepads({
     core: () => core, menu, tabStops, isActive,
-    openDialog: () => openDialog,
     padSeen: () => { padSeen = true; fillLegend(); },
   });
   // For the benchmark and the tests: the timer, the module and the layout.

@@ -9,8 +9,8 @@
 // shown and focused; otherwise no frame is asked for at all. The presses go through the core,
 // which hands back what they mean with the menu or a dialog up; the page carries that out as
 // the keys that stand for it there.
-// `page` is what the page's script lends: the core once it is up, the menu, the open dialog,
-// the dialogs' tab stops, whether the page is active, and a call for the legend.
+// `page` is what the page's script lends: the core once it is up, the menu, the dialogs' tab
+// stops, whether the page is active, and a call for the legend.
 function kalveraGamepads(page) {
   'use strict';
 
@@ -70,9 +70,8 @@ function kalveraGamepads(page) {
       return;
     }
     reading = true;
-    const menuOpen = !page.menu.hidden;
     const bits = held(pads);
-    let moves = core._kalvera_pad_frame(bits, stick, performance.now(), menuOpen ? 1 : 0);
+    let moves = core._kalvera_pad_frame(bits, stick, performance.now());
     for (; moves; moves >>>= 3)
       carryOut(moves & 7);
     frame = requestAnimationFrame(onFrame);
@@ -101,7 +100,7 @@ function kalveraGamepads(page) {
         key(page.menu.contains(focus) ? focus : page.menu, name);
       return;
     }
-    const dialog = page.openDialog();
+    const dialog = document.querySelector('dialog[open]');
     if (!dialog)
       return;
     const stops = page.tabStops(dialog);

@@ -83,7 +83,6 @@ bool HoofdWindow::Create(int show) {
         return false;
     Rescale(WindowDpi(Window), nullptr);
     hoofd.FormCreate();
-    Shown = hoofd.View();
     ShowWindow(Window, show);
     UpdateWindow(Window);
     Pads.Look();
@@ -148,12 +147,6 @@ LRESULT HoofdWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
         Pads.Look();
         UpdatePadTimer();
         return TRUE;
-    case WM_ENTERMENULOOP:
-        MenuOpen = true;
-        break;
-    case WM_EXITMENULOOP:
-        MenuOpen = false;
-        break;
     case WM_ACTIVATE:
         hoofd.ActivationChanged(LOWORD(wParam) != WA_INACTIVE);
         break;
@@ -265,12 +258,13 @@ void HoofdWindow::OpenMenu(MenuPlace place) {
     // has been handled.
     TrackPopupMenu(Menu, TPM_LEFTALIGN | TPM_TOPALIGN | TPM_RIGHTBUTTON, at.x, at.y, 0, Window,
                    nullptr);
+    hoofd.MenuClosed();
 }
 
-void HoofdWindow::ShowSettings(const SetsState& settings) {
-    SetsDialog sets(settings);
+void HoofdWindow::ShowSettings(const SetsControls& controls) {
+    SetsDialog sets(controls);
     sets.Run(Window, Scale);
-    hoofd.SettingsClosed(sets.Settings());
+    hoofd.SettingsClosed(sets.Values());
 }
 
 void HoofdWindow::AskName(int32_t score, const std::string& name) {
@@ -333,16 +327,16 @@ void HoofdWindow::PadFrame() {
         Presses.Pause();
         return;
     }
-    const PadPlace place = hoofd.PadPlaceNow(MenuOpen);
+    const PadPlace place = hoofd.PadPlaceNow();
     for (const PadButton button : Presses.Read(held, static_cast<int64_t>(GetTickCount64()), place))
         PostMessageW(Window, WmPadPress, static_cast<WPARAM>(button), 0);
 }
 
 void HoofdWindow::PadPress(PadButton button) {
-    const PadMove move = hoofd.PadPressed(button, MenuOpen);
+    const PadMove move = hoofd.PadPressed(button);
     if (move == PadMove::None)
         return;
-    if (MenuOpen)
+    if (hoofd.MenuOpen())
         CarryOutInMenu(Window, move);
     else if (HWND dialog = GetForegroundWindow(); dialog && GetWindow(dialog, GW_OWNER) == Window)
         CarryOutInDialog(dialog, move);

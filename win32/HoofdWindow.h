@@ -36,7 +36,7 @@ private:
     void PaintView(const ViewCells& view) override;
     void UpdateStatus(const std::string& text) override;
     void OpenMenu(MenuPlace place) override;
-    void ShowSettings(const SetsState& settings) override;
+    void ShowSettings(const SetsControls& controls) override;
     void AskName(int32_t score, const std::string& name) override;
     void ShowHighScores(const HighScoreRows& rows, int32_t selected) override;
     void SetTimer(bool running) override;
@@ -77,7 +77,6 @@ private:
     static constexpr int32_t PadSettleFrames = 120;
     int32_t PadSettle = 0;
     bool AppActive = true;
-    bool MenuOpen = false; // the popup menu's loop runs
     XInputPads Pads;
     PadPresses Presses;
     ViewCells Shown{}; // the view last painted, for WM_PAINT

@@ -157,7 +157,7 @@ void PixelDialog::AddControl(std::size_t index, const Control& c) {
         break;
     }
     case ControlKind::RadioGroup: {
-        const auto items = Items(c);
+        const auto items = c.Items;
         const int32_t count = static_cast<int32_t>(items.size());
         const int32_t room = c.Height - RadioCaptionHeight - RadioBottomMargin;
         for (int32_t k = 0; k < count; ++k) {

@@ -39,8 +39,6 @@ protected:
     // Which control of the layout `id` belongs to, or -1.
     int32_t IndexOf(WORD id) const;
 
-    // The items of a radio group.
-    virtual std::span<const char* const> Items(const Control&) const { return {}; }
     // The controls exist: fill them.
     virtual void Load() {}
     // A WM_COMMAND from a control; Esc arrives as IDCANCEL. Closes the dialog when it

@@ -11,14 +11,6 @@
 namespace kalvera {
 
 namespace {
-constexpr std::size_t MethodIndex = ControlIndex(setsControls, "Method");
-constexpr std::size_t GrowthIndex = ControlIndex(setsControls, "Growth");
-constexpr std::size_t lvlsIndex = ControlIndex(setsControls, "lvls");
-constexpr std::size_t nextlevelIndex = ControlIndex(setsControls, "nextlevel");
-constexpr std::size_t piecesIndex = ControlIndex(setsControls, "pieces");
-constexpr std::size_t stbIndex = ControlIndex(setsControls, "stb");
-static_assert(stbIndex < setsControls.size());
-
 void Check(HWND box, bool checked) {
     SendMessageW(box, BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);
 }
@@ -27,43 +19,49 @@ bool Checked(HWND box) {
 }
 } // namespace
 
-SetsDialog::SetsDialog(const SetsState& state)
-    : PixelDialog(setsDialog, setsControls), State(state) {}
-
-std::span<const char* const> SetsDialog::Items(const Control& control) const {
-    if (&control == &setsControls[MethodIndex])
-        return MethodItems;
-    return stbItems;
-}
+// The list's controls are the rows of setsControls, which the dialog manager's side is made of.
+SetsDialog::SetsDialog(const SetsControls& controls)
+    : PixelDialog(setsDialog, setsControls), controls(controls), values(ValuesOf(controls)) {}
 
 void SetsDialog::Load() {
-    Check(RadioItem(MethodIndex, State.MethodIndex), true);
-    Check(Item(GrowthIndex), State.GrowthChecked);
-    SetSpinText(lvlsIndex, State.lvlsText);
-    Check(Item(nextlevelIndex), State.nextlevelChecked);
-    SetSpinText(piecesIndex, State.piecesText);
-    Check(RadioItem(stbIndex, State.stbIndex), true);
+    // The button and the labels hold nothing.
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        const ControlKind kind = controls[i].Layout->Kind;
+        const SetsValue& v = controls[i].Value;
+        if (kind == ControlKind::RadioGroup) {
+            // Each item set, so that the checked one alone keeps the group's tab stop.
+            const auto count = static_cast<int32_t>(controls[i].Layout->Items.size());
+            for (int32_t item = 0; item < count; ++item)
+                Check(RadioItem(i, item), item == v.Choice);
+        } else if (kind == ControlKind::CheckBox) {
+            Check(Item(i), v.Choice != 0);
+        } else if (kind == ControlKind::SpinEdit) {
+            SetSpinText(i, v.Text);
+        }
+    }
 }
 
 void SetsDialog::Closing(INT_PTR) {
-    State.MethodIndex = Selected(MethodIndex);
-    State.GrowthChecked = Checked(Item(GrowthIndex));
-    State.lvlsText = SpinText(lvlsIndex);
-    State.nextlevelChecked = Checked(Item(nextlevelIndex));
-    State.piecesText = SpinText(piecesIndex);
-    State.stbIndex = Selected(stbIndex);
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        const Control& layout = *controls[i].Layout;
+        if (layout.Kind == ControlKind::RadioGroup) {
+            values[i].Choice = 0;
+            for (std::size_t item = 1; item < layout.Items.size(); ++item)
+                if (Checked(RadioItem(i, static_cast<int32_t>(item))))
+                    values[i].Choice = static_cast<int32_t>(item);
+        } else if (layout.Kind == ControlKind::CheckBox) {
+            values[i].Choice = Checked(Item(i)) ? 1 : 0;
+        } else if (layout.Kind == ControlKind::SpinEdit) {
+            values[i].Text = SpinText(i);
+        }
+    }
 }
 
-int32_t SetsDialog::Selected(std::size_t group) const {
-    return Checked(RadioItem(group, 1)) ? 1 : 0;
-}
-
-const SettingRange* SetsDialog::RangeOf(std::size_t index) const {
-    // The spin edits, by their row of the settings' table.
-    const std::size_t setting = SettingIndex(setsControls[index].Name);
-    if (setting == SettingTable.size() || SettingTable[setting].Control != SettingControl::SpinEdit)
+const SettingRange* SetsDialog::SpinRange(int32_t index) const {
+    if (index < 0 || static_cast<std::size_t>(index) >= controls.size())
         return nullptr;
-    return &SettingTable[setting].Range;
+    const SetsControl& c = controls[static_cast<std::size_t>(index)];
+    return c.Layout->Kind == ControlKind::SpinEdit ? &c.Range : nullptr;
 }
 
 std::string SetsDialog::SpinText(std::size_t index) const {
@@ -78,9 +76,10 @@ bool SetsDialog::Command(WORD id, WORD code) {
     // A spin edit that loses the focus moves an integer outside its range to the nearer bound.
     const int32_t index = IndexOf(id);
     if (code == EN_KILLFOCUS && index >= 0) {
-        if (const SettingRange* range = RangeOf(static_cast<std::size_t>(index)))
-            SetSpinText(static_cast<std::size_t>(index),
-                        SpinEditCheck(SpinText(static_cast<std::size_t>(index)), *range));
+        if (const SettingRange* range = SpinRange(index)) {
+            const auto i = static_cast<std::size_t>(index);
+            SetSpinText(i, SpinEditCheck(SpinText(i), *range));
+        }
         return false;
     }
     return PixelDialog::Command(id, code);
@@ -90,11 +89,11 @@ LRESULT SetsDialog::Notify(const NMHDR& header) {
     if (header.code != UDN_DELTAPOS)
         return 0;
     const int32_t index = IndexOf(static_cast<WORD>(header.idFrom));
-    const SettingRange* range = index >= 0 ? RangeOf(static_cast<std::size_t>(index)) : nullptr;
+    const SettingRange* range = SpinRange(index);
     if (!range)
         return 0;
     const auto& change = reinterpret_cast<const NMUPDOWN&>(header);
-    const std::size_t i = static_cast<std::size_t>(index);
+    const auto i = static_cast<std::size_t>(index);
     SetSpinText(i, SpinEditStep(SpinText(i), *range, change.iDelta));
     return TRUE; // the buttons keep no value of their own
 }

@@ -6,28 +6,30 @@
 #include "PixelDialog.h"
 #include "core/SetsState.h"
 
+#include <vector>
+
 namespace kalvera {
 
-// "Settings": loads its controls from a copy of the settings when shown and leaves them in the
-// copy when it closes, by Ok or by the close box alike.
+// "Settings": made from the core's list of its controls, loaded from the list when shown, and
+// read back by the same index when it closes, by Ok or by the close box alike.
 class SetsDialog final : public PixelDialog {
 public:
-    explicit SetsDialog(const SetsState& state);
-    const SetsState& Settings() const { return State; }
+    explicit SetsDialog(const SetsControls& controls);
+    const std::vector<SetsValue>& Values() const { return values; }
 
 private:
-    std::span<const char* const> Items(const Control& control) const override;
     void Load() override;
     bool Command(WORD id, WORD code) override;
     LRESULT Notify(const NMHDR& header) override;
     void Closing(INT_PTR result) override;
 
-    int32_t Selected(std::size_t group) const;
+    // The spin edit at `index`, or none.
+    const SettingRange* SpinRange(int32_t index) const;
     std::string SpinText(std::size_t index) const;
     void SetSpinText(std::size_t index, const std::string& text) const;
-    const SettingRange* RangeOf(std::size_t index) const;
 
-    SetsState State;
+    SetsControls controls;
+    std::vector<SetsValue> values;
 };
 
 } // namespace kalvera

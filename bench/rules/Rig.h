@@ -41,7 +41,7 @@ inline constexpr uint8_t Solid = 0;
 // A game in play on an all-empty board `width` columns around that never grows.
 struct Rig {
     CheapRandom Random;
-    PlainSettings Settings;
+    GameSettings Settings;
     NullWindow Window;
     Game Play{Random, Settings, Window};
     GameState& State = Play.State;

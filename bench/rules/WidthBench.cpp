@@ -75,7 +75,7 @@ void BM_ClearRectangles(benchmark::State& st) {
         // Rows of short runs: nothing here is wide and tall enough to clear.
         return (c + r) % 3 == 0 ? Empty : Solid;
     });
-    rig.Settings.MethodValue = 1;
+    rig.Settings.Set(SettingIndex("Method"), 1);
     const GameState saved = rig.State;
     for (auto _ : st) {
         rig.Play.ClearRectangles();

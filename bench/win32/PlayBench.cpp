@@ -40,7 +40,9 @@ public:
     }
     void UpdateStatus(const std::string&) override {}
     void OpenMenu(MenuPlace) override {}
-    void ShowSettings(const SetsState& settings) override { hoofd.SettingsClosed(settings); }
+    void ShowSettings(const SetsControls& controls) override {
+        hoofd.SettingsClosed(ValuesOf(controls));
+    }
     void AskName(int32_t, const std::string& name) override { hoofd.NameEntered(false, name); }
     void ShowHighScores(const HighScoreRows&, int32_t) override { hoofd.HighScoresClosed(); }
     void SetTimer(bool running) override {

@@ -36,16 +36,14 @@ void Reach(CoreRig& rig, At at) {
         rig.Core.FormKeyDown(KeyEnter);
     if (at == At::Settings)
         rig.Core.FormKeyDown(KeyF3);
+    if (at == At::MenuOpen)
+        rig.Core.FormKeyDown(KeyEsc);
     if (at == At::Over || at == At::Name) {
         if (at == At::Over)
             rig.Front.Names.push_back({false, "kept"});
         rig.PlayToTheEnd();
     }
     rig.Front.Take();
-}
-
-bool MenuOpen(At at) {
-    return at == At::MenuOpen;
 }
 
 // What the player sees and what the core asked of the front end.
@@ -128,7 +126,7 @@ TEST(PadPressed, ButtonByStateIsTheKeyOrTheMove) {
         auto keys = std::make_unique<CoreRig>();
         Reach(*pad, c.State);
         Reach(*keys, c.State);
-        EXPECT_EQ(pad->Core.PadPressed(c.Button, MenuOpen(c.State)), c.Move);
+        EXPECT_EQ(pad->Core.PadPressed(c.Button), c.Move);
         if (c.Key != None)
             keys->Core.FormKeyDown(c.Key);
         ExpectSame(Look(*pad), Look(*keys));
@@ -139,16 +137,16 @@ TEST(PadPressed, ButtonByStateIsTheKeyOrTheMove) {
 TEST(PadPressed, StartRunsAWholeRound) {
     CoreRig rig;
     Reach(rig, At::BeforeAGame);
-    rig.Core.PadPressed(PadButton::Start, false);
+    rig.Core.PadPressed(PadButton::Start);
     EXPECT_TRUE(rig.Core.State().Running);
-    rig.Core.PadPressed(PadButton::Start, false);
+    rig.Core.PadPressed(PadButton::Start);
     EXPECT_TRUE(rig.Core.State().Paused);
-    rig.Core.PadPressed(PadButton::Start, false);
+    rig.Core.PadPressed(PadButton::Start);
     EXPECT_FALSE(rig.Core.State().Paused);
     rig.Front.Names.push_back({false, ""});
     while (rig.Core.State().Running)
-        rig.Core.PadPressed(PadButton::East, false);
-    rig.Core.PadPressed(PadButton::Start, false);
+        rig.Core.PadPressed(PadButton::East);
+    rig.Core.PadPressed(PadButton::Start);
     EXPECT_TRUE(rig.Core.State().Running);
     EXPECT_FALSE(rig.Core.State().Paused);
 }

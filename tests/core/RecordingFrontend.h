@@ -13,6 +13,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -32,7 +33,7 @@ public:
     std::vector<std::string> Calls;
     ViewCells Painted{};
     HighScoreRows Rows{};
-    SetsState Settings; // the settings dialog's controls, as last shown
+    std::vector<SetsValue> Settings; // the settings dialog's controls, as last shown
 
     // Modal answers, taken one per dialog shown; none left means the dialog stays up.
     std::vector<NameAnswer> Names;
@@ -47,9 +48,9 @@ public:
     void OpenMenu(MenuPlace place) override {
         Calls.push_back(place == MenuPlace::ClientOrigin ? "menu origin" : "menu pointer");
     }
-    void ShowSettings(const SetsState& settings) override {
+    void ShowSettings(const SetsControls& controls) override {
         Calls.push_back("settings");
-        Settings = settings;
+        Settings = ValuesOf(controls);
         if (CloseSettings)
             Core->SettingsClosed(Settings);
     }
@@ -69,6 +70,11 @@ public:
     }
     void SetTimer(bool running) override { Calls.push_back(running ? "timer on" : "timer off"); }
     void CloseWindow() override { Calls.push_back("close"); }
+
+    // The control named `name` of the settings dialog as last shown.
+    SetsValue& Shown(std::string_view name) {
+        return Settings.at(ControlIndex(setsControls, name));
+    }
 
     // The calls since the last Take.
     std::vector<std::string> Take() { return std::exchange(Calls, {}); }

@@ -51,7 +51,7 @@ TEST(ThoofdKeys, AnyKeyReplacesTheInitialCaptionInTheChosenFormat) {
     rig.Core.FormCreate();
     rig.Front.CloseSettings = false;
     rig.Core.Settings1Click();
-    rig.Front.Settings.stbIndex = 1;
+    rig.Front.Shown("stb").Choice = 1;
     rig.Core.SettingsClosed(rig.Front.Settings);
     rig.Front.Take();
     rig.Core.FormKeyDown(0);
@@ -83,6 +83,41 @@ TEST(ThoofdMenu, RightClickOpensAtThePointerAndItemsActWithoutRefreshing) {
     EXPECT_EQ(rig.Front.Take(), (Calls{"timer off", "close"}));
 }
 
+// The core keeps whether the menu or a dialog is up and whether a game was played, for the
+// front ends to ask.
+TEST(ThoofdState, KeepsTheMenuTheDialogsAndWhetherAGameWasPlayed) {
+    struct Step {
+        const char* What;
+        void (*Act)(CoreRig&);
+        bool Menu, Dialog, Played;
+    };
+    const Step steps[] = {
+        {"a right click", [](CoreRig& r) { r.Core.FormContextMenu(); }, true, false, false},
+        {"closed without an item", [](CoreRig& r) { r.Core.MenuClosed(); }, false, false, false},
+        {"Esc", [](CoreRig& r) { r.Core.FormKeyDown(KeyEsc); }, true, false, false},
+        {"the viewer chosen", [](CoreRig& r) { r.Core.MenuClick(MenuItem::Viewhighscores1); },
+         false, true, false},
+        {"the viewer closed", [](CoreRig& r) { r.Core.HighScoresClosed(); }, false, false, false},
+        {"F3", [](CoreRig& r) { r.Core.FormKeyDown(KeyF3); }, false, true, false},
+        {"the settings closed", [](CoreRig& r) { r.Core.SettingsClosed(r.Front.Settings); }, false,
+         false, false},
+        {"Space", [](CoreRig& r) { r.Core.FormKeyDown(KeySpace); }, false, false, true},
+        {"paused", [](CoreRig& r) { r.Core.FormKeyDown(KeyEnter); }, false, false, true},
+    };
+    CoreRig rig;
+    rig.Front.CloseSettings = rig.Front.CloseTable = false;
+    rig.Core.FormCreate();
+    EXPECT_EQ(rig.Front.Take(), Calls{"paint"}) << "the first view";
+    EXPECT_FALSE(rig.Core.MenuOpen() || rig.Core.DialogOpen() || rig.Core.Played());
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.What);
+        step.Act(rig);
+        EXPECT_EQ(rig.Core.MenuOpen(), step.Menu);
+        EXPECT_EQ(rig.Core.DialogOpen(), step.Dialog);
+        EXPECT_EQ(rig.Core.Played(), step.Played);
+    }
+}
+
 // While a dialog is up nothing reaches the game, as under a modal dialog; once it closes the
 // game goes on where it stood.
 TEST(ThoofdDialogs, HoldTheGameWhileTheyAreUp) {
@@ -93,7 +128,7 @@ TEST(ThoofdDialogs, HoldTheGameWhileTheyAreUp) {
     };
     const Case cases[] = {
         {"settings", [](Thoofd& t) { t.FormKeyDown(KeyF3); },
-         [](Thoofd& t) { t.SettingsClosed(t.Settings()); }},
+         [](Thoofd& t) { t.SettingsClosed(ValuesOf(t.Sets().Controls())); }},
         {"viewer", [](Thoofd& t) { t.MenuClick(MenuItem::Viewhighscores1); },
          [](Thoofd& t) { t.HighScoresClosed(); }},
     };
@@ -131,18 +166,17 @@ TEST(ThoofdDialogs, TheSettingsComeBackFromTheDialogOnClosing) {
     CoreRig rig;
     rig.Front.CloseSettings = false;
     rig.Core.FormKeyDown(KeyF3);
-    SetsState& shown = rig.Front.Settings;
-    shown.MethodIndex = 1;
-    shown.lvlsText = "3";
-    shown.piecesText = "2000";
+    rig.Front.Shown("Method").Choice = 1;
+    rig.Front.Shown("lvls").Text = "3";
+    rig.Front.Shown("pieces").Text = "2000";
     EXPECT_EQ(rig.Core.Settings().Method(), 0) << "the open dialog's controls are its own";
-    rig.Core.SettingsClosed(shown);
-    const SetsState& taken = rig.Core.Settings();
-    EXPECT_EQ(taken.Method(), 1);
-    EXPECT_EQ(taken.lvlsText, "5");
-    EXPECT_EQ(taken.piecesText, "1000");
+    rig.Core.SettingsClosed(rig.Front.Settings);
+    EXPECT_EQ(rig.Core.Settings().Method(), 1);
+    EXPECT_EQ(rig.Core.Settings().lvls(), 5);
+    EXPECT_EQ(rig.Core.Settings().pieces(), 1000);
     rig.Core.FormKeyDown(KeyF3);
-    EXPECT_EQ(rig.Front.Settings.piecesText, "1000") << "shown again as the core keeps them";
+    EXPECT_EQ(rig.Front.Shown("lvls").Text, "5") << "shown again as the core keeps them";
+    EXPECT_EQ(rig.Front.Shown("pieces").Text, "1000");
 }
 
 // The timer runs only while a tick could act, and each change is reported once.

@@ -177,8 +177,8 @@ TEST(ClearLines, GrowsTheBoardEveryStepOfLines) {
         DrawBoard(s, c.Rows);
         s.Lines = c.LinesBefore;
         s.GrowAt = c.GrowAtBefore;
-        rig.Settings.GrowthValue = c.Growth;
-        rig.Settings.lvlsValue = c.lvls;
+        rig.Settings.Set(SettingIndex("Growth"), c.Growth);
+        rig.Settings.Set(SettingIndex("lvls"), c.lvls);
         const auto rows = static_cast<int32_t>(c.Rows.size()) - 1;
         rig.Random.PushRepeated(0, rows * StartWidth + 2 * BoardRows);
 

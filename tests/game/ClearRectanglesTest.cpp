@@ -152,7 +152,7 @@ struct ClearRectanglesTest : ::testing::Test {
     Rig Session;
 
     void SetUp() override {
-        Session.Settings.MethodValue = 1;
+        Session.Settings.Set(SettingIndex("Method"), 1);
         Session.Start(6, 0); // an O piece: the pivot, the cell left of it and the two below them
     }
 };
@@ -268,8 +268,9 @@ TEST_F(ClearRectanglesTest, GrowthCheckOncePerPass) {
     for (const GrowthCase& c : GrowthCases) {
         SCOPED_TRACE(c.Name);
         Session.Start(6, 0);
-        Session.Settings.GrowthValue = c.Growth;
-        Session.Settings.lvlsValue = 7; // read at the check, not at the start of the game
+        Session.Settings.Set(SettingIndex("Growth"), c.Growth);
+        Session.Settings.Set(SettingIndex("lvls"),
+                             7); // read at the check, not at the start of the game
         Session.State.GrowAt = 3;
         Session.State.Lines = c.LinesBefore;
         DrawBoard(Session.State, c.Rows);

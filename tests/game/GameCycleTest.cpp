@@ -20,8 +20,8 @@ TEST(GameCycle, NewGameStartsAfreshWhateverCameBefore) {
     s.PieceCount = 321;
     s.Width = 14;
     s.Board.Resize(14);
-    rig.Settings.lvlsValue = 7;
-    rig.Settings.piecesValue = 30;
+    rig.Settings.Set(SettingIndex("lvls"), 7);
+    rig.Settings.Set(SettingIndex("pieces"), 30);
     rig.Random.PushRepeated(0, StartWidth * BoardRows);
     rig.Random.Push({4, 2});
 
@@ -185,9 +185,9 @@ TEST(GameCycle, LevelsFollowThePieceCount) {
                 for (; change != c.Changes.end() && change->AtCount == rig.State.PieceCount;
                      ++change) {
                     if (change->Pieces != 0)
-                        rig.Settings.piecesValue = change->Pieces;
+                        rig.Settings.Set(SettingIndex("pieces"), change->Pieces);
                     if (change->NextLevel >= 0)
-                        rig.Settings.nextlevelValue = change->NextLevel != 0;
+                        rig.Settings.Set(SettingIndex("nextlevel"), change->NextLevel != 0);
                 }
                 rig.Random.Push({0});
                 rig.Play.NextPiece();

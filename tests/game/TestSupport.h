@@ -60,7 +60,7 @@ public:
 // One game with scripted chance, plain settings and a recording window.
 struct Rig {
     ScriptedRandom Random;
-    PlainSettings Settings;
+    GameSettings Settings;
     RecordingWindow Window;
     Game Play{Random, Settings, Window};
     GameState& State = Play.State;
@@ -76,8 +76,8 @@ struct Rig {
     }
 };
 
-// Sets Width to the pictures' length (in the picture alphabet of game/CellCodes.h) and writes them as the board's bottom rows (the last
-// picture is row 14); the rows above become empty.
+// Sets Width to the pictures' length (in the picture alphabet of game/CellCodes.h) and writes them
+// as the board's bottom rows (the last picture is row 14); the rows above become empty.
 inline void DrawBoard(GameState& state, std::initializer_list<std::string_view> rows) {
     const auto width = static_cast<int32_t>(rows.begin()->size());
     state.Width = width;

@@ -36,16 +36,16 @@ using Value = std::optional<std::vector<uint8_t>>;
 
 // What the game does after loading.
 enum class Act {
-    Save,                 // ends a game with a new best score and saves
-    SaveFailingFromThird, // the same, through a store whose writes fail from the third value on
-    TwoSavers,            // two other processes each save 100 different tables at the same time
+    Save,            // ends a game with a new best score and saves
+    SaveFailingFrom, // the same, through a store whose writes fail from `failingWrite` on
+    TwoSavers,       // two other processes each save 100 different tables at the same time
 };
 
 // What the store holds afterwards.
 enum class After {
     NewTable,    // the saved table, whole
     Unchanged,   // exactly what was there before the save
-    FirstTwoNew, // the first two values of the saved table, then the values there before
+    NextLoadNew, // the saved table once a load has finished the save cut short
     OneSaver,    // every value a whole entry of one of the savers' tables
 };
 
@@ -54,34 +54,37 @@ struct Fault {
     std::function<void(Place&)> damage;
     Act act;
     After after;
+    int failingWrite = 0; // the first entry written that fails, counting from 1
 };
 
 void PrintTo(const Fault& fault, std::ostream* out) {
     *out << fault.load.name;
 }
 
-// The real store, with every write from the third on failing before it reaches it.
+// The real store, with every write of an entry from the `failing`-th on failing before it
+// reaches it.
 #ifdef _WIN32
-class FailingFromThird final : public RegistryStore {
+class FailingFrom final : public RegistryStore {
 public:
-    using RegistryStore::RegistryStore;
+    FailingFrom(const std::string& where, int failing) : RegistryStore(where), failing(failing) {}
 
 protected:
     bool WriteEntry(HKEY key, std::size_t index, const HighScoreBytes& bytes) override {
-        return ++writes < 3 && RegistryStore::WriteEntry(key, index, bytes);
+        return ++writes < failing && RegistryStore::WriteEntry(key, index, bytes);
     }
 #else
-class FailingFromThird final : public SqliteStore {
+class FailingFrom final : public SqliteStore {
 public:
-    using SqliteStore::SqliteStore;
+    FailingFrom(const std::string& where, int failing) : SqliteStore(where), failing(failing) {}
 
 protected:
     bool WriteEntry(std::size_t index, const HighScoreBytes& bytes) override {
-        return ++writes < 3 && SqliteStore::WriteEntry(index, bytes);
+        return ++writes < failing && SqliteStore::WriteEntry(index, bytes);
     }
 #endif
 
 private:
+    int failing;
     int writes = 0;
 };
 
@@ -109,22 +112,21 @@ std::string SaverOf(const Value& value, std::size_t i) {
 
 void ExpectAfter(After after, const Place& place, const HighScoreTable& saved,
                  const std::string& before) {
+    if (after == After::NextLoadNew) {
+        HighScoreTable loaded;
+        LoadHighScores(loaded, *place.Store());
+        EXPECT_TRUE(loaded == saved) << "loaded entry 0 " << EntryName(loaded.Entries[0]);
+    }
     const std::array<Value, HighScoreCount> values = place.Values();
     switch (after) {
     case After::NewTable:
+    case After::NextLoadNew:
         for (std::size_t i = 0; i < HighScoreCount; ++i) {
             EXPECT_EQ(values[i], Whole(saved.Entries[i])) << "hs" << i;
         }
         break;
     case After::Unchanged:
         EXPECT_TRUE(place.Contents() == before) << "was\n" << before << "is\n" << place.Contents();
-        break;
-    case After::FirstTwoNew:
-        for (std::size_t i = 0; i < HighScoreCount; ++i) {
-            EXPECT_EQ(values[i],
-                      i < 2 ? Whole(saved.Entries[i]) : test::ValueBytes(i, HighScoreEntrySize))
-                << "hs" << i;
-        }
         break;
     case After::OneSaver: {
         std::vector<std::string> savers;
@@ -181,7 +183,7 @@ TEST_P(FaultMatrix, GameGoesOnAndStoreStaysWhole) {
         ASSERT_TRUE(Qualifies(table, best.score));
         InsertHighScore(table, best);
         const HighScoreTable inMemory = table;
-        FailingFromThird failing(place.Where());
+        FailingFrom failing(place.Where(), fault.failingWrite);
         HighScoreStore& target = fault.act == Act::Save ? *store : failing;
         EXPECT_NO_THROW(SaveHighScores(table, target));
         for (std::size_t i = 0; i < HighScoreCount; ++i) {
@@ -192,7 +194,7 @@ TEST_P(FaultMatrix, GameGoesOnAndStoreStaysWhole) {
     ExpectAfter(fault.after, place, table, before);
     // No save destroys what the load did not take: from the value it stopped at on, every value
     // there was is kept aside as it was.
-    if (fault.after == After::NewTable) {
+    if (fault.after == After::NewTable || fault.after == After::NextLoadNew) {
         for (std::size_t i = LoadStopOf(fault.load); i < HighScoreCount; ++i) {
             EXPECT_EQ(place.ValueAt(i, true), valuesBefore[i]) << "hs" << i << " kept aside";
         }
@@ -246,11 +248,18 @@ const Fault Faults[] = {
      [](Place& place) { place.MakeParentVolatile(); },
      Act::Save,
      After::Unchanged},
-    // Values are written one by one: the two written before the failure stay.
+    // The whole new table goes beside the old one before any of its values: a failure there
+    // leaves the old table, one among the table's own values is finished by the next load.
     {{"WritesFailFromThird", true, {}, std::nullopt, "SSSSSSSSSS"},
      {},
-     Act::SaveFailingFromThird,
-     After::FirstTwoNew},
+     Act::SaveFailingFrom,
+     After::Unchanged,
+     3},
+    {{"WritesFailFromThirdOfTable", true, {}, std::nullopt, "SSSSSSSSSS"},
+     {},
+     Act::SaveFailingFrom,
+     After::NextLoadNew,
+     static_cast<int>(HighScoreCount) + 3},
 #else
     // A damaged database is moved aside by the save, which writes a fresh one.
     {{"GarbageFile", true, {}, std::nullopt, "OOOOOOOOOO"},
@@ -279,8 +288,9 @@ const Fault Faults[] = {
     // One transaction: a save that fails keeps the last whole table.
     {{"WritesFailFromThird", true, {}, std::nullopt, "SSSSSSSSSS"},
      {},
-     Act::SaveFailingFromThird,
-     After::Unchanged},
+     Act::SaveFailingFrom,
+     After::Unchanged,
+     3},
 #endif
 };
 

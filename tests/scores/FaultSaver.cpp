@@ -27,6 +27,23 @@ int main(int argc, char** argv) {
         const std::string report = test::PlayGames(store, crowd, std::atoi(argv[3]));
         return report.rfind("0 ", 0) == 0 ? 0 : 1;
     }
+#ifdef _WIN32
+    if (argc == 5 && std::string(argv[2]) == "loop") {
+        const HANDLE mapping = OpenFileMappingA(FILE_MAP_ALL_ACCESS, FALSE, argv[4]);
+        auto* state = mapping == nullptr ? nullptr
+                                         : static_cast<test::KillLoopState*>(MapViewOfFile(
+                                               mapping, FILE_MAP_ALL_ACCESS, 0, 0, 0));
+        if (state == nullptr)
+            return 2;
+        HighScoreTable table;
+        for (int32_t n = std::atoi(argv[3]) + 1;; ++n) {
+            state->saving = 1;
+            RecordHighScore(table, test::KillLoopEntry(n), store);
+            state->saving = 0;
+            ++state->saves;
+        }
+    }
+#endif
     if (argc != 3)
         return 2;
     for (int round = 0; round < test::SaverRounds; ++round) {

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
@@ -49,24 +51,54 @@ TEST(Base64, RejectsWhatItDoesNotWrite) {
 }
 
 // localStorage in memory: values by name, reads that fail when the storage is unavailable,
-// and writes that fail from a given value on, as when the quota runs out.
+// writes that fail from a given key on, or past a quota of characters as the browser's does.
 class MemoryValues : public KeyValue {
 public:
     std::map<std::string, std::string> Values;
     bool Unavailable = false;
-    std::string FullFrom; // the first key whose write fails
+    std::string FullFrom;         // the first key whose write fails
+    std::size_t Quota = SIZE_MAX; // the most characters of keys and values held
+    std::size_t LongestRead = 0;  // the longest value read out
 
-    bool Get(const std::string& key, std::string& value) override {
+    Found Get(const std::string& key, std::string& value, std::size_t limit) override {
         const auto found = Values.find(key);
         if (Unavailable || found == Values.end())
-            return false;
+            return Found::Missing;
+        if (found->second.size() > limit)
+            return Found::TooLong;
         value = found->second;
-        return true;
+        LongestRead = std::max(LongestRead, value.size());
+        return Found::Value;
     }
     bool Set(const std::string& key, const std::string& value) override {
         if (Unavailable || (!FullFrom.empty() && key >= FullFrom))
             return false;
+        std::size_t held = key.size() + value.size();
+        for (const auto& [k, v] : Values)
+            held += k == key ? 0 : k.size() + v.size();
+        if (held > Quota)
+            return false;
         Values[key] = value;
+        return true;
+    }
+    bool Copy(const std::string& from, const std::string& to) override {
+        const auto found = Values.find(from);
+        return !Unavailable && found != Values.end() && Set(to, std::string(found->second));
+    }
+    AsideSlot Look(const std::string& aside, const std::string& key) override {
+        if (Unavailable)
+            return AsideSlot::Failed;
+        const auto there = Values.find(aside);
+        if (there == Values.end())
+            return AsideSlot::Free;
+        const auto value = Values.find(key);
+        return value != Values.end() && value->second == there->second ? AsideSlot::Same
+                                                                       : AsideSlot::Taken;
+    }
+    bool Remove(const std::string& key) override {
+        if (Unavailable)
+            return false;
+        Values.erase(key);
         return true;
     }
 };
@@ -102,7 +134,7 @@ TEST_P(LoadFromKeyValues, KeepsWhatTheRulesKeep) {
 
 std::vector<test::LoadCase> KeyValueCases() {
     std::vector<test::LoadCase> cases;
-    for (const test::LoadCase& c : test::LoadCases) {
+    for (const test::LoadCase& c : test::SharedLoadCases()) {
         if (c.keyExists &&
             (!c.odd || c.odd->type == ValueType::String || c.odd->type == ValueType::Binary)) {
             cases.push_back(c);
@@ -151,6 +183,62 @@ TEST(KeyValueStore, FullStorageStopsTheSaveQuietly) {
         EXPECT_EQ(loaded.Entries[i], i < 3 ? test::StoredTable.Entries[i] : HighScoreEntry{});
     }
 }
+
+const std::string AsideKey = "Ulmstead/Kalvera/HighScore.damaged/hs";
+
+// Values no entry could be, under the first name and a later one: the load stops at them
+// without reading them out, and a save keeps them aside in the storage, or where the storage
+// has no room for that copy stores the new table in their place.
+struct ForeignCase {
+    const char* name;
+    std::size_t index;
+    std::size_t length;
+    bool room; // for a copy of the value beside it
+};
+
+class ForeignValue : public testing::TestWithParam<ForeignCase> {};
+
+TEST_P(ForeignValue, StopsTheLoadAndGivesWayToANewScoreOnlyWhenFull) {
+    const ForeignCase& c = GetParam();
+    MemoryValues memory;
+    KeyValueStore store(memory);
+    SaveHighScores(test::StoredTable, store);
+    // Base64's own letters: only its length keeps it from being read as an entry.
+    const std::string foreign(c.length, 'A');
+    memory.Values[Key(c.index)] = foreign;
+    memory.Quota = 2 * c.length + (c.room ? 10 * 1000 : 0);
+
+    HighScoreTable table = test::OldTable;
+    LoadHighScores(table, store);
+    for (std::size_t i = 0; i < HighScoreCount; ++i) {
+        EXPECT_EQ(table.Entries[i], (i < c.index ? test::StoredTable : test::OldTable).Entries[i])
+            << i;
+    }
+    EXPECT_LE(memory.LongestRead, EntryTextSize) << "no more than an entry read out";
+
+    HighScoreEntry entry = test::StoredTable.Entries[0];
+    entry.score += 1;
+    table = test::StoredTable;
+    EXPECT_EQ(RecordHighScore(table, entry, store), 0);
+    const auto aside = memory.Values.find(AsideKey + std::to_string(c.index));
+    if (c.room) {
+        ASSERT_NE(aside, memory.Values.end());
+        EXPECT_EQ(aside->second, foreign);
+    } else {
+        EXPECT_EQ(aside, memory.Values.end());
+    }
+    HighScoreTable loaded;
+    LoadHighScores(loaded, store);
+    EXPECT_EQ(loaded, table) << "the new score stored";
+}
+
+INSTANTIATE_TEST_SUITE_P(KeyValueStore, ForeignValue,
+                         testing::Values(ForeignCase{"FirstLongByOne", 0, EntryTextSize + 1, true},
+                                         ForeignCase{"FirstHuge", 0, 1'000'000, true},
+                                         ForeignCase{"LaterHuge", 5, 1'000'000, true},
+                                         ForeignCase{"FirstHugeFull", 0, 1'000'000, false},
+                                         ForeignCase{"LaterHugeFull", 5, 1'000'000, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace kalvera

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <iterator>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -27,6 +28,10 @@ struct OddValue {
     uint32_t size;
 };
 
+// A newer table a save left beside the key, the registry's alone: whole (its ten values, then
+// the mark), cut short before the mark (hs0 .. hs4), or marked with a value missing (no hs7).
+enum class Pending { None, Whole, CutShort, MarkedShort };
+
 // A store to load from: the key, the ten values of `StoredTable` as binary ones, less those
 // missing, with one odd value in place of a binary one.
 struct LoadCase {
@@ -35,8 +40,9 @@ struct LoadCase {
     std::vector<std::size_t> missing;
     std::optional<OddValue> odd;
     // Per entry after loading: S the stored entry, O the old one kept, P the odd value's bytes
-    // over the start of the old one.
+    // over the start of the old one, N the pending table's entry.
     const char* expected;
+    Pending pending = Pending::None;
 };
 
 inline void PrintTo(const LoadCase& loadCase, std::ostream* out) {
@@ -45,6 +51,7 @@ inline void PrintTo(const LoadCase& loadCase, std::ostream* out) {
 
 inline const HighScoreTable OldTable = MakeTable("old", 1000);
 inline const HighScoreTable StoredTable = MakeTable("stored", 5000);
+inline const HighScoreTable PendingTable = MakeTable("pending", 9000);
 
 inline std::vector<uint8_t> ValueBytes(std::size_t index, uint32_t size) {
     const HighScoreBytes whole = EntryToBytes(StoredTable.Entries[index]);
@@ -61,6 +68,8 @@ inline void ExpectLoaded(const LoadCase& loadCase, HighScoreStore& store) {
         HighScoreEntry expected = OldTable.Entries[i];
         if (loadCase.expected[i] == 'S') {
             expected = StoredTable.Entries[i];
+        } else if (loadCase.expected[i] == 'N') {
+            expected = PendingTable.Entries[i];
         } else if (loadCase.expected[i] == 'P') {
             const std::vector<uint8_t> bytes = ValueBytes(i, loadCase.odd->size);
             CopyBytesOver(expected, bytes.data(), bytes.size());
@@ -104,6 +113,24 @@ inline const std::vector<LoadCase> LoadCases = {
     {"EmptyCopiesNothing", true, {}, OddValue{3, ValueType::Binary, 0}, "SSSPSSSSSS"},
     {"OtherTypeReadAsBinary", true, {}, OddValue{3, ValueType::Other, 276}, "SSSSSSSSSS"},
     {"OtherTypeShort", true, {}, OddValue{5, ValueType::Other, 20}, "SSSSSPSSSS"},
+    {"PendingWholeWins", true, {}, std::nullopt, "NNNNNNNNNN", Pending::Whole},
+    {"PendingWholeWithoutKey", false, {}, std::nullopt, "NNNNNNNNNN", Pending::Whole},
+    {"PendingWholeOverText",
+     true,
+     {},
+     OddValue{3, ValueType::String, 8},
+     "NNNNNNNNNN",
+     Pending::Whole},
+    {"PendingCutShortIgnored", true, {}, std::nullopt, "SSSSSSSSSS", Pending::CutShort},
+    {"PendingMarkedShortIgnored", true, {}, std::nullopt, "SSSSSSSSSS", Pending::MarkedShort},
 };
+
+// The cases every store shares.
+inline std::vector<LoadCase> SharedLoadCases() {
+    std::vector<LoadCase> cases;
+    std::copy_if(LoadCases.begin(), LoadCases.end(), std::back_inserter(cases),
+                 [](const LoadCase& c) { return c.pending == Pending::None; });
+    return cases;
+}
 
 } // namespace kalvera::test

@@ -35,7 +35,8 @@ TEST_P(LoadFromFakeStore, KeepsWhatTheRulesKeep) {
     test::ExpectLoaded(GetParam(), store);
 }
 
-INSTANTIATE_TEST_SUITE_P(LoadHighScores, LoadFromFakeStore, testing::ValuesIn(test::LoadCases),
+INSTANTIATE_TEST_SUITE_P(LoadHighScores, LoadFromFakeStore,
+                         testing::ValuesIn(test::SharedLoadCases()),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(LoadHighScores, FailingReadStopsThere) {

@@ -10,7 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace kalvera {
@@ -22,10 +24,15 @@ protected:
     const std::string key = std::string("Software\\Ulmstead\\KalveraTests\\") +
                             testing::UnitTest::GetInstance()->current_test_info()->name();
 
-    void SetUp() override { RegDeleteTreeA(HKEY_CURRENT_USER, key.c_str()); }
-    // Only the test's own key goes: the shared parents stay, as a test running beside this one
+    void SetUp() override { RemoveKeys(); }
+    // Only the test's own keys go: the shared parents stay, as a test running beside this one
     // may be creating its key under them right now.
-    void TearDown() override { RegDeleteTreeA(HKEY_CURRENT_USER, key.c_str()); }
+    void TearDown() override { RemoveKeys(); }
+    void RemoveKeys() const {
+        for (const char* suffix : {"", ".pending", ".damaged"}) {
+            RegDeleteTreeA(HKEY_CURRENT_USER, (key + suffix).c_str());
+        }
+    }
 
     static void SetValue(const std::string& path, const std::string& name, DWORD type,
                          const std::vector<uint8_t>& bytes) {
@@ -50,6 +57,25 @@ protected:
         }
         bytes.resize(size);
         return true;
+    }
+
+    // A copy of `PendingTable` beside the key, in the given state.
+    void ArrangePending(test::Pending state) const {
+        if (state == test::Pending::None) {
+            return;
+        }
+        const std::string pending = key + ".pending";
+        for (std::size_t i = 0; i < HighScoreCount; ++i) {
+            if ((state == test::Pending::CutShort && i >= 5) ||
+                (state == test::Pending::MarkedShort && i == 7)) {
+                continue;
+            }
+            const HighScoreBytes bytes = EntryToBytes(test::PendingTable.Entries[i]);
+            SetValue(pending, "hs" + std::to_string(i), REG_BINARY, {bytes.begin(), bytes.end()});
+        }
+        if (state != test::Pending::CutShort) {
+            SetValue(pending, "whole", REG_DWORD, {1, 0, 0, 0});
+        }
     }
 
     // Checks the ten values a save of `table` leaves under `path`.
@@ -122,8 +148,65 @@ TEST_P(LoadFromRegistry, KeepsWhatTheRulesKeep) {
                      test::ValueBytes(odd.index, odd.size));
         }
     }
+    const std::string pending = key + ".pending";
+    ArrangePending(loadCase.pending);
     RegistryStore store(key);
     test::ExpectLoaded(loadCase, store);
+    if (loadCase.pending == test::Pending::None) {
+        return;
+    }
+    // The load finished the save or dropped its copy: any reader of the key now finds the
+    // table just loaded, and a value the load did not take is kept aside.
+    HKEY left = nullptr;
+    EXPECT_NE(RegOpenKeyExA(HKEY_CURRENT_USER, pending.c_str(), 0, KEY_READ, &left), ERROR_SUCCESS);
+    ExpectSaved(loadCase.expected[0] == 'N' ? test::PendingTable : test::StoredTable, key);
+    if (const auto& odd = loadCase.odd) {
+        DWORD type = REG_NONE;
+        std::vector<uint8_t> bytes;
+        EXPECT_TRUE(GetValue(key + ".damaged", "hs" + std::to_string(odd->index), type, bytes));
+        EXPECT_EQ(bytes, test::ValueBytes(odd->index, odd->size));
+    }
+}
+
+// A reader that cannot get the key's mutex (another game holds it, in the middle of its save)
+// takes a whole copy as the table that save leaves, the table's values otherwise, and changes
+// nothing: that copy is the other game's to finish.
+TEST_F(Registry, ReaderWithoutTheLockLeavesTheCopyAlone) {
+    for (std::size_t i = 0; i < HighScoreCount; ++i) {
+        SetValue(key, "hs" + std::to_string(i), REG_BINARY,
+                 test::ValueBytes(i, HighScoreEntrySize));
+    }
+    std::string mutexName = "Local\\Ulmstead.Kalvera." + key;
+    std::replace(mutexName.begin() + 6, mutexName.end(), '\\', '/');
+    const HANDLE held = CreateEventA(nullptr, TRUE, FALSE, nullptr);
+    const HANDLE done = CreateEventA(nullptr, TRUE, FALSE, nullptr);
+    // A mutex is had again at once by the thread that holds it: another thread holds it.
+    std::thread other([&] {
+        const HANDLE mutex = CreateMutexA(nullptr, TRUE, mutexName.c_str());
+        SetEvent(held);
+        WaitForSingleObject(done, INFINITE);
+        ReleaseMutex(mutex);
+        CloseHandle(mutex);
+    });
+    WaitForSingleObject(held, INFINITE);
+    for (const test::Pending state : {test::Pending::Whole, test::Pending::CutShort}) {
+        SCOPED_TRACE(state == test::Pending::Whole ? "whole" : "cut short");
+        ArrangePending(state);
+        HighScoreTable loaded;
+        RegistryStore store(key);
+        LoadHighScores(loaded, store);
+        EXPECT_TRUE(loaded ==
+                    (state == test::Pending::Whole ? test::PendingTable : test::StoredTable));
+        ExpectSaved(test::StoredTable, key);
+        DWORD type = REG_NONE;
+        std::vector<uint8_t> bytes;
+        EXPECT_TRUE(GetValue(key + ".pending", "hs0", type, bytes)) << "the copy was removed";
+        RegDeleteTreeA(HKEY_CURRENT_USER, (key + ".pending").c_str());
+    }
+    SetEvent(done);
+    other.join();
+    CloseHandle(held);
+    CloseHandle(done);
 }
 
 INSTANTIATE_TEST_SUITE_P(LoadHighScores, LoadFromRegistry, testing::ValuesIn(test::LoadCases),

@@ -159,7 +159,7 @@ INSTANTIATE_TEST_SUITE_P(SqliteStore, SqliteStoreLinkedHome, testing::ValuesIn(L
 // SQLite type to stand for it.
 std::vector<test::LoadCase> DatabaseLoadCases() {
     std::vector<test::LoadCase> cases;
-    for (const test::LoadCase& loadCase : test::LoadCases) {
+    for (const test::LoadCase& loadCase : test::SharedLoadCases()) {
         if (!loadCase.odd || loadCase.odd->type != ValueType::Other) {
             cases.push_back(loadCase);
         }

@@ -54,7 +54,7 @@ std::string ScriptLine(const Command& command) {
     return {};
 }
 
-std::vector<std::string> SettingLines(const SetsState& settings) {
+std::vector<std::string> SettingLines(const GameSettings& settings) {
     std::vector<std::string> lines;
     for (std::size_t i = 0; i < SettingTable.size(); ++i)
         lines.push_back("set " + std::string(SettingTable[i].Name) + " " +

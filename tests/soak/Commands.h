@@ -51,6 +51,6 @@ void Run(const Command& command, Headless& window);
 // The command as a line of a kalvera-sim script.
 std::string ScriptLine(const Command& command);
 // The settings in force, as script lines.
-std::vector<std::string> SettingLines(const SetsState& settings);
+std::vector<std::string> SettingLines(const GameSettings& settings);
 
 } // namespace kalvera::soak

@@ -11,6 +11,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QTimer>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -74,6 +75,30 @@ TEST(GameDialogs, F3BeforeTheFirstPaintOpensTheSettings) {
     QKeyEvent f3(QEvent::KeyPress, Qt::Key_F3, Qt::NoModifier);
     QApplication::sendEvent(&w.hoofd, &f3);
     EXPECT_EQ(shown, "sets");
+}
+
+// The keyboard given to the game while a dialog is open (a Wayland compositor does so on a click)
+// goes back to the dialog.
+TEST(GameDialogs, AnOpenDialogTakesTheKeyboardBackFromTheGame) {
+    Windows w;
+    w.hoofd.show();
+    QKeyEvent key(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier);
+    QApplication::sendEvent(&w.hoofd, &key);
+    auto* sets = w.hoofd.findChild<QDialog*>("sets");
+    ASSERT_NE(sets, nullptr);
+    sets->setWindowModality(Qt::ApplicationModal);
+    sets->show();
+    const auto settle = [] {
+        for (int i = 0; i < 20; ++i)
+            QApplication::processEvents(QEventLoop::AllEvents, 5);
+    };
+    settle();
+    ASSERT_EQ(QGuiApplication::focusWindow(), sets->windowHandle());
+
+    w.hoofd.windowHandle()->requestActivate();
+    settle();
+    EXPECT_EQ(QGuiApplication::focusWindow(), sets->windowHandle());
+    sets->hide();
 }
 
 } // namespace

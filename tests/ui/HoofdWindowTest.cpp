@@ -125,6 +125,10 @@ TEST_F(HoofdWindowTest, EscOpensTheMenuAtTheClientOrigin) {
         captions << (action->isSeparator() ? "-" : action->text());
     EXPECT_EQ(captions, QStringList({"&New game [F2/Space]", "&Pause [Enter]", "&Settings... [F3]",
                                      "&View high scores...", "-", "E&xit"}));
+    // The core is told when the menu goes away without an item.
+    EXPECT_TRUE(hoofd.Core().MenuOpen());
+    menu->hide();
+    EXPECT_FALSE(hoofd.Core().MenuOpen());
 }
 
 // The timer's own ticks: nothing while the settings are up, on while the menu is open.

@@ -203,7 +203,7 @@ int main(int argc, char** argv) {
     closed("the table closed");
 
     // The settings: from Ok, past the radio group to Growth, toggled, then to lvls, one up.
-    const SetsState before = hoofd.Core().Settings();
+    const GameSettings before = hoofd.Core().Settings();
     menuRow(3);
     press(SDL_CONTROLLER_BUTTON_A, "south");
     check("the settings up", [] { return ModalNamed("sets"); });
@@ -215,9 +215,8 @@ int main(int argc, char** argv) {
     shot("pad-5-settings.png");
     press(SDL_CONTROLLER_BUTTON_B, "east");
     check("the settings closed, their controls kept", [&] {
-        const SetsState& now = hoofd.Core().Settings();
-        return !Modal() && now.GrowthChecked != before.GrowthChecked &&
-               now.lvls() == before.lvls() + 1;
+        const GameSettings& now = hoofd.Core().Settings();
+        return !Modal() && now.Growth() != before.Growth() && now.lvls() == before.lvls() + 1;
     });
     closed("the window active again");
 

@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace kalvera {
 namespace {
@@ -62,9 +63,16 @@ bool CaptionFits(const QAbstractButton* button) {
     return button->fontMetrics().horizontalAdvance(button->text()) <= contents.width();
 }
 
+// What the rules read once the dialog closed with what its controls hold.
+GameSettings Read(const SetsDialog& dialog) {
+    SetsState state;
+    state.Close(dialog.Values());
+    return state.Settings();
+}
+
 TEST(SetsDialogTest, StartsWithTheDefaults) {
     const SetsDialog dialog;
-    const SetsState settings = dialog.State();
+    const GameSettings settings = Read(dialog);
     EXPECT_EQ(settings.Method(), 0);
     EXPECT_TRUE(settings.Growth());
     EXPECT_EQ(settings.lvls(), 10);
@@ -143,6 +151,61 @@ TEST(SetsDialogTest, TabVisitsTheControlsInOrder) {
     }
 }
 
+// Built and loaded from the core's list: each control it describes, of its kind, showing the
+// value the list hands over, and Tab visits them in the list's order.
+TEST(SetsDialogTest, ShowsTheCoresListInItsTabOrder) {
+    SetsControls controls = SetsState().Controls();
+    const auto at = [&](const char* name) -> SetsValue& {
+        return controls[ControlIndex(setsControls, name)].Value;
+    };
+    at("Method").Choice = 1;
+    at("Growth").Choice = 0;
+    at("lvls").Text = "7";
+    at("pieces").Text = "abc";
+    SetsDialog dialog;
+    dialog.Load(controls);
+    ASSERT_TRUE(ShowActive(dialog));
+
+    std::vector<std::string> order;
+    for (const SetsControl& c : controls) {
+        const kalvera::Control& layout = *c.Layout;
+        SCOPED_TRACE(layout.Name);
+        const QWidget* widget = Control(dialog, layout.Name);
+        ASSERT_NE(widget, nullptr);
+        switch (layout.Kind) {
+        case ControlKind::RadioGroup: {
+            const auto* group = qobject_cast<const RadioGroup*>(widget);
+            ASSERT_NE(group, nullptr);
+            ASSERT_EQ(group->Count(), static_cast<int32_t>(layout.Items.size()));
+            EXPECT_EQ(Caption(group->Item(1)), layout.Items[1]);
+            EXPECT_EQ(group->ItemIndex(), c.Value.Choice);
+            break;
+        }
+        case ControlKind::CheckBox:
+            ASSERT_NE(qobject_cast<const QCheckBox*>(widget), nullptr);
+            EXPECT_EQ(qobject_cast<const QCheckBox*>(widget)->isChecked(), c.Value.Choice != 0);
+            break;
+        case ControlKind::SpinEdit:
+            EXPECT_EQ(Caption(widget), c.Value.Text);
+            break;
+        default:
+            EXPECT_EQ(Caption(widget), layout.Text);
+            break;
+        }
+        if (layout.Kind != ControlKind::Label)
+            order.push_back(layout.Name);
+    }
+    EXPECT_EQ(order, (std::vector<std::string>{"Button1", "Method", "Growth", "lvls", "nextlevel",
+                                               "pieces", "stb"}));
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        EXPECT_EQ(ControlName(QApplication::focusWidget()), order[i]);
+        PressKey(Qt::Key_Tab);
+    }
+    EXPECT_EQ(ControlName(QApplication::focusWidget()), order[0]);
+    std::vector<SetsValue> back = ValuesOf(controls);
+    EXPECT_EQ(dialog.Values(), back);
+}
+
 TEST(SetsDialogTest, ReadsTheControlsLive) {
     SetsDialog dialog;
     ASSERT_TRUE(ShowActive(dialog));
@@ -155,7 +218,7 @@ TEST(SetsDialogTest, ReadsTheControlsLive) {
     Control(dialog, "lvls")->setFocus();
     TypeText("25");
 
-    const SetsState settings = dialog.State();
+    const GameSettings settings = Read(dialog);
     EXPECT_EQ(settings.Method(), 1);
     EXPECT_FALSE(settings.Growth());
     EXPECT_EQ(settings.lvls(), 25);
@@ -202,10 +265,11 @@ TEST(SetsDialogTest, ClosingKeepsTheControls) {
         });
         EXPECT_EQ(dialog.exec(), c.result);
         EXPECT_FALSE(dialog.isVisible());
-        EXPECT_EQ(dialog.State().Method(), 1);
-        EXPECT_EQ(dialog.State().pieces(), 1000);
-        EXPECT_EQ(dialog.State().lvls(), 5);
+        EXPECT_EQ(Read(dialog).Method(), 1);
+        EXPECT_EQ(Read(dialog).pieces(), 1000);
+        EXPECT_EQ(Read(dialog).lvls(), 5);
         EXPECT_EQ(Caption(Control(dialog, "lvls")), "5");
+        EXPECT_EQ(Caption(Control(dialog, "pieces")), "1000");
     }
 }
 

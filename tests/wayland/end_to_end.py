@@ -78,11 +78,7 @@ class Session:
                            os.path.join(plugins, "platforms", name))
         with open(os.path.join(self.work, "without", "qt.conf"), "w") as conf:
             conf.write("[Paths]\nPlugins=%s\n" % plugins)
-        sheet = read_ppm(subprocess.run(["convert", tiles, "-depth", "8", "ppm:-"], check=True,
-                                        capture_output=True, timeout=30).stdout)
-        self.tiles = {}
-        for t in reversed(range(160)):
-            self.tiles[block(sheet, t % 16 * TILE, t // 16 * TILE)] = t
+        self.tiles = win32.tile_numbers(tiles)
         self.env = {"PATH": "/usr/bin:/bin", "HOME": self.work, "LANG": "C.UTF-8",
                     "XDG_RUNTIME_DIR": self.runtime, "XDG_DATA_HOME": self.data}
         # A sanitizer build's settings go with it.

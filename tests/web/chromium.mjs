@@ -80,6 +80,17 @@ export const readTiles = (page) => page.evaluate(async () => {
   return cells;
 });
 
+// Plays a game to its end at once through the core's own keys, a drop after the other; the
+// dialog then open, the name dialog's when the score enters the table.
+export const playToTheEnd = (page) => page.evaluate(() => {
+  const { keys } = JSON.parse(document.getElementById('layout').textContent);
+  const open = () => document.querySelector('dialog[open]')?.id ?? null;
+  window.kalvera.core._kalvera_key_down(keys.Space);
+  for (let i = 0; i < 200 && open() === null; ++i)
+    window.kalvera.core._kalvera_key_down(keys.ControlLeft);
+  return open();
+});
+
 // Waits up to `ms` for `check` to hold, so that a busy machine does not fail what is slow only.
 export async function eventually(check, message, ms = 5000) {
   for (const end = Date.now() + ms; Date.now() < end; await new Promise((r) => setTimeout(r, 100))) {

@@ -105,10 +105,28 @@ try {
   await page.keyboard.press('Enter');
 
   // F3: the settings; ticks stop behind the dialog. Tab order, and the spin edits' rule.
+  // The list of controls the core hands over is kept to hold the dialog against.
+  await page.evaluate(() => {
+    const { front } = window.kalvera.core;
+    const show = front.showSettings;
+    front.showSettings = (list) => { window.settingsList = list; show(list); };
+  });
   await page.keyboard.press('F3');
   assert.equal((await state()).dialog, 'sets');
   assert.equal((await state()).timer, false, 'no ticks behind the settings');
   const behind = await tiles();
+  // The dialog shows the core's list: each control in the list's order, of its kind, with the
+  // list's value in it.
+  const [list, shown] = await page.evaluate(() => [window.settingsList,
+    [...document.querySelectorAll('#sets .client > [data-name]')].map((e) => ({
+      name: e.dataset.name,
+      choice: e.matches('fieldset') ? [...e.querySelectorAll('input')].findIndex((i) => i.checked)
+        : e.matches('label.check') ? Number(e.querySelector('input').checked) : 0,
+      text: e.matches('.spin') ? e.querySelector('input').value : '',
+    }))]);
+  assert.deepEqual(shown, list.map(({ name, choice, text }) => ({ name, choice, text })));
+  const stops = list.filter((c) => c.kind !== 'Label').map((c) => c.name);
+  assert.deepEqual(stops, ['Button1', 'Method', 'Growth', 'lvls', 'nextlevel', 'pieces', 'stb']);
   const order = [];
   for (let i = 0; i < 7; ++i) {
     order.push(await page.evaluate(() => document.activeElement.closest('[data-name]').dataset.name));
@@ -181,7 +199,8 @@ try {
   await page.keyboard.type('Tester');
   await shot('5-name');
   await page.keyboard.press('Enter');
-  assert.equal((await state()).dialog, 'viewhs', 'the table after the name');
+  // The save waits for the lock the game's tabs share; the table follows it.
+  await eventually(async () => (await state()).dialog === 'viewhs', 'the table after the name');
   const firstRow = () => page.$$eval('#viewhs tbody tr:first-child td', (tds) => tds.map((td) => td.textContent));
   const row = await firstRow();
   assert.deepEqual(row.slice(0, 3), ['1', 'Tester', score]);

@@ -57,7 +57,8 @@ async function enterName(page, name, shot) {
   await page.$eval('#seths [data-name=txt]', (e) => { e.value = ''; });
   await page.keyboard.type(name);
   await page.keyboard.press('Enter');
-  assert.equal(await dialog(page), 'viewhs', `the table after ${name}`);
+  // The save waits for the lock that the tabs of the game share; the table follows it.
+  await eventually(async () => (await dialog(page)) === 'viewhs', `the table after ${name}`);
   const shown = await names(page);
   if (shot)
     await page.screenshot({ path: path.join(shots, shot) });

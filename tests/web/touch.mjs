@@ -186,7 +186,8 @@ try {
   await page.keyboard.type('Thumb');
   await shot('phone-3-name');
   await page.touchscreen.tap(...(await center('#seths [data-name=Button1]')));
-  assert.equal((await game()).dialog, 'viewhs', 'the table after Ok');
+  // The save waits for the lock the game's tabs share; the table follows it.
+  await eventually(async () => (await game()).dialog === 'viewhs', 'the table after Ok');
   const row = await page.$$eval('#viewhs tbody tr:first-child td', (tds) => tds.map((td) => td.textContent));
   assert.equal(row[1], 'Thumb');
   // The table whole within the screen; its list scrolls inside if it must.

@@ -110,7 +110,8 @@ try {
   await press(...'Safari');
   await shot('3-name');
   await press(Keys.Enter);
-  assert.equal((await state()).dialog, 'viewhs', 'the table after the name');
+  // The save waits for the lock the game's tabs share; the table follows it.
+  await eventually(async () => (await state()).dialog === 'viewhs', 'the table after the name');
   const firstRow = () => run(`return [...document.querySelectorAll('#viewhs tbody tr:first-child td')]
     .map((td) => td.textContent);`);
   assert.deepEqual((await firstRow()).slice(1, 3), ['Safari', score]);

@@ -58,16 +58,19 @@ def block(image, left, top):
                     for y in range(TILE))
 
 
+def tile_numbers(tiles_png):
+    """Each tile of the sheet's pixels against its number; the first of equal tiles wins."""
+    sheet = read_ppm(subprocess.run(["convert", tiles_png, "-depth", "8", "ppm:-"], check=True,
+                                    capture_output=True, timeout=30).stdout)
+    return {block(sheet, t % 16 * TILE, t // 16 * TILE): t for t in reversed(range(160))}
+
+
 class Session:
     def __init__(self, build, tiles, out):
         self.build, self.out = build, out
         self.probe_exe = os.path.join(build, "tests", "win32", "window-probe.exe")
         self.game_exe = os.path.join(build, "Kalvera.exe")
-        sheet = read_ppm(subprocess.run(["convert", tiles, "-depth", "8", "ppm:-"], check=True,
-                                        capture_output=True).stdout)
-        self.tiles = {}
-        for t in reversed(range(160)):
-            self.tiles[block(sheet, t % 16 * TILE, t // 16 * TILE)] = t
+        self.tiles = tile_numbers(tiles)
         self.game = None
         self.shots = 0
 

@@ -39,11 +39,18 @@ void Headless::Set(std::size_t setting, int32_t value) {
     edit.reset();
 }
 
-void Headless::ShowSettings(const SetsState& settings) {
-    SetsState edited = settings;
-    if (edit)
-        edited.Set(edit->first, edit->second);
-    core.SettingsClosed(edited);
+void Headless::ShowSettings(const SetsControls& controls) {
+    std::vector<SetsValue> values = ValuesOf(controls);
+    if (edit) {
+        // Brought into range as the control would leave it, a spin edit's text its digits.
+        const std::size_t i = ControlIndex(setsControls, SettingTable[edit->first].Name);
+        const int32_t value = Clamp(edit->second, controls[i].Range);
+        if (controls[i].Layout->Kind == ControlKind::SpinEdit)
+            values[i].Text = std::to_string(value);
+        else
+            values[i].Choice = value;
+    }
+    core.SettingsClosed(values);
 }
 
 void Headless::AskName(int32_t score, const std::string& name) {

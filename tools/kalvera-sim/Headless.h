@@ -52,7 +52,7 @@ private:
     void PaintView(const ViewCells& view) override;
     void UpdateStatus(const std::string& text) override { Status = text; }
     void OpenMenu(MenuPlace) override {}
-    void ShowSettings(const SetsState& settings) override;
+    void ShowSettings(const SetsControls& controls) override;
     void AskName(int32_t score, const std::string& name) override;
     void ShowHighScores(const HighScoreRows&, int32_t) override { core.HighScoresClosed(); }
     void SetTimer(bool) override {}
