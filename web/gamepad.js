@@ -6,7 +6,7 @@
 // buttons by place. A pad with another mapping (the browser did not recognise it) is left
 // alone; the desktop editions, with their mapping databases, know more pads.
 // The pads are read once an animation frame, and only while one is connected and the page is
-// shown and focused; otherwise no frame is asked for at all. The presses go through the core,
+// shown and focused; otherwise it asks for no further frame. The presses go through the core,
 // which hands back what they mean with the menu or a dialog up; the page carries that out as
 // the keys that stand for it there.
 // `page` is what the page's script lends: the core once it is up, the menu, the dialogs' tab
@@ -38,9 +38,10 @@ function kalveraGamepads(page) {
       for (const [index, button] of Object.entries(buttons))
         if (p.buttons[index]?.pressed)
           bits |= 1 << button;
-      if (bits || Math.abs(p.axes[0] ?? 0) > Math.abs(stick))
-        stick = p.axes[0] ?? 0;
-      if (bits || stick)
+      const x = p.axes[0] ?? 0;
+      if (Math.abs(x) > Math.abs(stick))
+        stick = x;
+      if (bits)
         playing = p.index;
       all |= bits;
     }
@@ -88,8 +89,8 @@ function kalveraGamepads(page) {
   // Pads the browser already knows of at the start.
   wake();
 
-  const key = (target, name, shiftKey = false) => target.dispatchEvent(
-    new KeyboardEvent('keydown', { key: name, shiftKey, bubbles: true, cancelable: true }));
+  const key = (target, name) => target.dispatchEvent(
+    new KeyboardEvent('keydown', { key: name, bubbles: true, cancelable: true }));
 
   function carryOut(move) {
     const focus = document.activeElement;
