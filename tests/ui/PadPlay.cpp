@@ -3,10 +3,11 @@
 
 // A whole round played by game pad only, on a real display (run under Xvfb): SDL's virtual
 // pad stands in for the device, and the game reads it through the same SDL calls as a real
-// one. From a new game to a name stored and the table shown, through the menu, the table and
-// the settings; then the pad is unplugged in a game, which pauses it, and plugged in again, and
-// a second pad beside it plays too.
-// Screenshots of each step that shows something go to the output folder.
+// one. A pad plugged in before the start is found; then, with one plugged in after it, from a
+// new game to a name stored and the table shown, through the menu, the table and the
+// settings; then the pad is unplugged in a game, which pauses it, and plugged in again, and a
+// second pad beside it plays too. Screenshots of each step that shows something go to the
+// output folder.
 //
 //   kalvera-pad-play OUTPUT_DIR
 
@@ -91,7 +92,23 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     HoofdWindow hoofd(MakeUserStore());
     GameDialogs dialogs(hoofd);
+    // A pad plugged in before the start is there from the start.
+    SDL_InitSubSystem(SDL_INIT_JOYSTICK);
+    const int early = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, 6,
+                                                SDL_CONTROLLER_BUTTON_MAX, 0);
     GamePads pads(hoofd);
+    if (early < 0 || pads.Connected() != 1) {
+        std::fputs("FAILED: a pad plugged in before the start is not found\n", stderr);
+        return 1;
+    }
+    // Gone again before the window shows, so the round below starts with none.
+    SDL_JoystickDetachVirtual(early);
+    pads.DevicesChanged();
+    SDL_QuitSubSystem(SDL_INIT_JOYSTICK);
+    if (pads.Connected() != 0) {
+        std::fputs("FAILED: a pad unplugged before the window showed is still there\n", stderr);
+        return 1;
+    }
     VirtualPad pad;
     const GameState& state = hoofd.game().State;
 
