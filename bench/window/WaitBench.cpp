@@ -119,13 +119,13 @@ int main(int argc, char** argv) {
                                               SDL_CONTROLLER_BUTTON_MAX, 0);
     windows.pads->DevicesChanged();
     // Past the moment SDL looks for devices after a change.
-    RunFor(2500);
+    RunUntil([&] { return !windows.pads->Reading(); }, 5000);
     if (Expect(pad >= 0 && windows.pads->Connected() == 1, "virtual pad connected"))
         Measure(app, "pad_inactive");
     // Unplugged, it pauses the game in play; Enter below resumes it.
     SDL_JoystickDetachVirtual(pad);
     windows.pads->DevicesChanged();
-    RunFor(2500);
+    RunUntil([&] { return !windows.pads->Reading(); }, 5000);
     // Closing it leaves no window of the program in front, as when another program is.
     other.hide();
     if (RunUntil([] { return QGuiApplication::applicationState() != Qt::ApplicationActive; }, 1000))
