@@ -7,6 +7,7 @@
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QRadioButton>
 #include <QWidget>
 
 namespace kalvera {
@@ -42,11 +43,29 @@ void InMenu(QWidget* menu, PadMove move) {
     }
 }
 
+// The radio button `step` buttons on from `radio` in its group, chosen: Qt's own arrows pick
+// the neighbour by its place on the screen, which in a group laid out downwards is no
+// neighbour for Left and Right.
+void StepRadio(QRadioButton* radio, int step) {
+    const auto group =
+        radio->parentWidget()->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly);
+    const qsizetype at = group.indexOf(radio) + step;
+    if (at < 0 || at >= group.size())
+        return;
+    group[at]->setFocus();
+    group[at]->click();
+}
+
 void InDialog(QWidget* dialog, PadMove move) {
     QWidget* focus = QApplication::focusWidget();
     if (!focus || focus->window() != dialog)
         focus = dialog;
     const bool spin = qobject_cast<QAbstractSpinBox*>(focus) != nullptr;
+    auto* radio = qobject_cast<QRadioButton*>(focus);
+    if (radio && radio->parentWidget() && (move == PadMove::Less || move == PadMove::More)) {
+        StepRadio(radio, move == PadMove::More ? 1 : -1);
+        return;
+    }
     switch (move) {
     case PadMove::Previous:
         Key(focus, Qt::Key_Backtab, Qt::ShiftModifier);

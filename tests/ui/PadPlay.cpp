@@ -219,12 +219,13 @@ int main(int argc, char** argv) {
     press(SDL_CONTROLLER_BUTTON_B, "east");
     closed("the table closed");
 
-    // The settings: from Ok, past the radio group to Growth, toggled, then to lvls, one up.
+    // The settings: from Ok, the method one to the right, Growth toggled, lvls one up.
     const GameSettings before = hoofd.Core().Settings();
     menuRow(3);
     press(SDL_CONTROLLER_BUTTON_A, "south");
     check("the settings up", [] { return ModalNamed("sets"); });
     press(SDL_CONTROLLER_BUTTON_DPAD_DOWN, "down");
+    press(SDL_CONTROLLER_BUTTON_DPAD_RIGHT, "right");
     press(SDL_CONTROLLER_BUTTON_DPAD_DOWN, "down");
     press(SDL_CONTROLLER_BUTTON_A, "south");
     press(SDL_CONTROLLER_BUTTON_DPAD_DOWN, "down");
@@ -233,7 +234,8 @@ int main(int argc, char** argv) {
     press(SDL_CONTROLLER_BUTTON_B, "east");
     check("the settings closed, their controls kept", [&] {
         const GameSettings& now = hoofd.Core().Settings();
-        return !Modal() && now.Growth() != before.Growth() && now.lvls() == before.lvls() + 1;
+        return !Modal() && now.Method() == 1 && now.Growth() != before.Growth() &&
+               now.lvls() == before.lvls() + 1;
     });
     closed("the window active again");
 
