@@ -358,7 +358,9 @@ def pad_game(s, pad):
     pad.press(PAD_DOWN, 3)
     pad.press(PAD_A)
     s.wait_for("the settings dialog", lambda: s.window("Settings"))
-    pad.press(PAD_DOWN, 2)
+    pad.press(PAD_DOWN)
+    pad.press(PAD_RIGHT)  # Rectangles
+    pad.press(PAD_DOWN)
     pad.press(PAD_A)  # Growth off
     pad.press(PAD_DOWN)
     pad.press(PAD_RIGHT)  # every 11 levels
