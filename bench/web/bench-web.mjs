@@ -22,8 +22,8 @@ const spread = (values) =>
   `${median(values).toFixed(1)} [${Math.min(...values).toFixed(1)} - ${Math.max(...values).toFixed(1)}]`;
 
 // The page's files, raw and compressed as a static host would send them: all of them, and those
-// the first view at a scale of 1 waits for (the rest come after it, or at other scales).
-const firstFiles = ['index.html', 'kalvera.wasm', 'tiles.png'];
+// the first view waits for (the page and the plain sheet; the rest come after it).
+const firstFiles = ['index.html', 'tiles.png'];
 const sizes = { all: [0, 0], first: [0, 0] };
 for (const name of fs.readdirSync(site)) {
   const bytes = fs.readFileSync(path.join(site, name));

@@ -3,8 +3,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # The browser edition's benchmark: builds the page and the benchmark's module, then measures
-# them in headless Chromium (bench/web/bench-web.mjs). --smoke runs everything once for a
-# moment, only to show that it still runs.
+# them in headless Chromium (bench/web/bench-web.mjs), and the first view on cold loads beside
+# the floor page, also with the CPU slowed four times (bench/web/cold.mjs). --smoke runs
+# everything once for a moment, only to show that it still runs.
 set -eu
 cd "$(dirname "$0")/../.."
 tools/build-web.sh >/dev/null
@@ -15,3 +16,4 @@ NODE_PATH="${NODE_PATH:+$NODE_PATH:}/usr/share/nodejs" \
 limit=1200
 [ "${1:-}" = --smoke ] && limit=180
 timeout "$limit" node bench/web/bench-web.mjs build-web build-wasm/bench-site "$@"
+timeout "$limit" node bench/web/cold.mjs build-web build-wasm/bench-site "$@"

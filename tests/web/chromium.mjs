@@ -18,12 +18,30 @@ export function launchChromium(profile) {
   });
 }
 
-// Debian's Firefox ESR, headless, driven by the same puppeteer over WebDriver BiDi.
-export function launchFirefox() {
+// The window the keyboard tests play in, the same in every engine.
+export const windowSize = { width: 640, height: 700 };
+
+// A new page of `browser` in `engine` at windowSize: Chromium's sized through setViewport,
+// Firefox's in the window launchFirefox made that size.
+export async function newSizedPage(browser, engine) {
+  const page = await browser.newPage();
+  if (engine !== 'firefox')
+    await page.setViewport(windowSize);
+  return page;
+}
+
+// Debian's Firefox ESR, headless, driven by the same puppeteer over WebDriver BiDi. Its page is
+// `size` from the start, a headless screen of that size with the page filling it (kiosk mode:
+// no toolbars): puppeteer's setViewport also overrides the screen's orientation, a command
+// Firefox ESR 140 does not know.
+export function launchFirefox(size = windowSize) {
   return puppeteer.launch({
     browser: 'firefox',
     executablePath: process.env.FIREFOX || '/usr/bin/firefox-esr',
     headless: true,
+    defaultViewport: null,
+    args: ['--kiosk'],
+    env: { ...process.env, MOZ_HEADLESS_WIDTH: String(size.width), MOZ_HEADLESS_HEIGHT: String(size.height) },
   });
 }
 

@@ -8,7 +8,8 @@ import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 
-import { launchChromium, launchFirefox, firstView, readTiles, eventually, pageState } from './chromium.mjs';
+import { launchChromium, launchFirefox, newSizedPage, windowSize, firstView, readTiles, eventually,
+         pageState } from './chromium.mjs';
 
 const [url, shots, engine = 'chromium'] = process.argv.slice(2);
 assert.ok(url && shots, 'usage: node e2e.mjs URL SCREENSHOT_FOLDER');
@@ -22,8 +23,7 @@ const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'kalvera-chromium-'));
 const browser = engine === 'firefox' ? await launchFirefox() : await launchChromium(profile);
 const problems = [];
 try {
-  const page = await browser.newPage();
-  await page.setViewport({ width: 640, height: 700 });
+  const page = await newSizedPage(browser, engine);
   // Every console error, script error, failed request and request elsewhere is a fault.
   page.on('console', (m) => m.type() === 'error' && problems.push(`console: ${m.text()}`));
   page.on('pageerror', (e) => problems.push(`page error: ${e.message}`));
@@ -47,6 +47,8 @@ try {
   await page.bringToFront();
   await eventually(() => page.evaluate(() => window.kalvera.isActive()), 'the page has the focus');
   await shot('1-start');
+  assert.deepEqual(await page.evaluate(() => ({ width: innerWidth, height: innerHeight })), windowSize,
+                   'the window as large in every engine');
   assert.equal(await page.title(), caption);
   assert.equal((await state()).status, '[space] new game, [esc] menu');
   assert.deepEqual(await tiles(), new Array(165).fill(0), 'the grey wall before the first game');

@@ -10,7 +10,7 @@ import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 
-import { launchChromium, launchFirefox, firstView, eventually, playToTheEnd } from './chromium.mjs';
+import { launchChromium, launchFirefox, newSizedPage, firstView, eventually, playToTheEnd } from './chromium.mjs';
 
 const [url, shots, engine = 'chromium'] = process.argv.slice(2);
 assert.ok(url && shots, 'usage: node tabs.mjs URL SCREENSHOT_FOLDER [firefox]');
@@ -21,8 +21,7 @@ const trials = Number(process.env.KALVERA_TAB_TRIALS || 10); // of each
 
 const problems = [];
 async function openTab(browser) {
-  const page = await browser.newPage();
-  await page.setViewport({ width: 640, height: 700 });
+  const page = await newSizedPage(browser, engine);
   page.on('console', (m) => m.type() === 'error' && problems.push(`console: ${m.text()}`));
   page.on('pageerror', (e) => problems.push(`page error: ${e.message}`));
   await page.goto(url);

@@ -12,7 +12,8 @@ import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 
-import { launchChromium, launchFirefox, firstView, eventually, pageState, playToTheEnd } from './chromium.mjs';
+import { launchChromium, launchFirefox, newSizedPage, firstView, eventually, pageState,
+         playToTheEnd } from './chromium.mjs';
 
 const [url, shots, engine = 'chromium'] = process.argv.slice(2);
 assert.ok(url && shots, 'usage: node values.mjs URL SCREENSHOT_FOLDER [firefox]');
@@ -80,8 +81,7 @@ const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'kalvera-chromium-'));
 const browser = engine === 'firefox' ? await launchFirefox() : await launchChromium(profile);
 let page = null;
 try {
-  page = await browser.newPage();
-  await page.setViewport({ width: 640, height: 700 });
+  page = await newSizedPage(browser, engine);
   watch(page);
 
   if (false) {

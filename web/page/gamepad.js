@@ -9,11 +9,12 @@
 // shown and focused; otherwise it asks for no further frame. The presses go through the core,
 // which hands back what they mean with the menu or a dialog up; the page carries that out as
 // the keys that stand for it there.
-// `page` is what the page's script lends: the core once it is up, the menu, the dialogs' tab
-// stops, whether the page is active, and a call for the legend.
-function kalveraGamepads(page) {
-  'use strict';
+import { isActive } from './activation.js';
+import { tabStops } from './dialogs/form.js';
+import { fillLegend } from './legend.js';
 
+// Made once the core is up.
+export function watchGamepads(page) {
   // The core's PadButton by the standard mapping's button index.
   const buttons = { 0: 0, 1: 1, 2: 2, 3: 3, 8: 4, 9: 5, 4: 6, 5: 7, 12: 8, 13: 9, 14: 10, 15: 11 };
   // PadMove: None, Previous, Next, Choose, Close, Less, More.
@@ -22,7 +23,6 @@ function kalveraGamepads(page) {
   const standard = () => [...(navigator.getGamepads?.() ?? [])]
     .filter((p) => p && p.connected && p.mapping === 'standard');
   let frame = 0;
-  let seen = false;
   let known = new Set(); // the indices of the pads read last frame
   let playing = -1;      // the index of the pad pressed last
   let reading = false;
@@ -50,7 +50,7 @@ function kalveraGamepads(page) {
 
   function onFrame() {
     frame = 0;
-    const core = page.core();
+    const core = page.core;
     const pads = standard();
     const now = new Set(pads.map((p) => p.index));
     // The pad that played went: a running game pauses.
@@ -60,11 +60,11 @@ function kalveraGamepads(page) {
       playing = -1;
       core._kalvera_pad_unplugged();
     }
-    if (pads.length && !seen) {
-      seen = true;
-      page.padSeen();
+    if (pads.length && !page.padSeen) {
+      page.padSeen = true;
+      fillLegend(page);
     }
-    if (!core || !pads.length || !page.isActive()) {
+    if (!core || !pads.length || !isActive()) {
       if (core && reading)
         core._kalvera_pad_pause();
       reading = false;
@@ -94,7 +94,7 @@ function kalveraGamepads(page) {
 
   function carryOut(move) {
     const focus = document.activeElement;
-    if (!page.menu.hidden) {
+    if (page.menuOpen()) {
       const name = { [previous]: 'ArrowUp', [next]: 'ArrowDown', [choose]: 'Enter',
                      [close]: 'Escape' }[move];
       if (name)
@@ -104,7 +104,7 @@ function kalveraGamepads(page) {
     const dialog = document.querySelector('dialog[open]');
     if (!dialog)
       return;
-    const stops = page.tabStops(dialog);
+    const stops = tabStops(dialog);
     const at = stops.indexOf(focus);
     const spin = focus?.closest?.('.spin');
     const radio = focus instanceof HTMLInputElement && focus.type === 'radio';
