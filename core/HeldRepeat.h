@@ -27,6 +27,8 @@ public:
     bool Due(int64_t now);
     // The id repeating, None for none.
     int32_t Held() const { return held; }
+    // When its next repeat is due.
+    int64_t NextAt() const { return next; }
 
     static constexpr int32_t None = -1;
 

@@ -41,6 +41,8 @@ struct Program {
     std::vector<SetsValue> Closing;
     // The pads' held buttons, frame by frame.
     PadPresses Pads;
+    // The touch button held down, if one that repeats is.
+    HeldRepeat Held;
 };
 std::unique_ptr<Program> program;
 
@@ -174,6 +176,28 @@ EMSCRIPTEN_KEEPALIVE void kalvera_name_entered(int ok, const char* name) {
 
 EMSCRIPTEN_KEEPALIVE void kalvera_high_scores_closed() {
     program->hoofd.HighScoresClosed();
+}
+
+// A touch button that repeats went down at `now` (ms); its own press goes through
+// kalvera_key_down. Returns the ms until its first repeat is due, when the page calls
+// kalvera_touch_repeat; that runs the repeat due then and returns the ms until the next, or -1
+// once nothing is held (kalvera_touch_release).
+EMSCRIPTEN_KEEPALIVE double kalvera_touch_hold(int key, double now) {
+    program->Held.Press(key, static_cast<int64_t>(now));
+    return static_cast<double>(program->Held.NextAt()) - now;
+}
+
+EMSCRIPTEN_KEEPALIVE double kalvera_touch_repeat(double now) {
+    HeldRepeat& held = program->Held;
+    if (held.Due(static_cast<int64_t>(now)))
+        program->hoofd.FormKeyDown(held.Held());
+    if (held.Held() == HeldRepeat::None)
+        return -1;
+    return static_cast<double>(held.NextAt()) - now;
+}
+
+EMSCRIPTEN_KEEPALIVE void kalvera_touch_release() {
+    program->Held.Clear();
 }
 
 // One animation frame's read of the pads: `held` has a bit per PadButton of every pad

@@ -147,8 +147,7 @@ std::string LayoutJson() {
            Field("hsColumns", columns) + "," + Field("keys", keys) + "," +
            Field("touchButtons", touch) + "," + Field("keyLegend", legend(KeyLegend)) + "," +
            Field("gestureLegend", legend(GestureLegend)) + "," +
-           Field("padLegend", legend(PadLegend)) + "," +
-           Field("touchRepeat", "[" + Number(RepeatDelay) + "," + Number(RepeatPeriod) + "]") + "}";
+           Field("padLegend", legend(PadLegend)) + "}";
 }
 
 std::string RowsJson(const HighScoreRows& rows) {

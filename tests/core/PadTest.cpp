@@ -255,8 +255,10 @@ TEST(HeldRepeat, OnlyTheLastPressedRepeats) {
     EXPECT_FALSE(r.Due(1000));
     r.Press(1, 0);
     r.Press(2, 100);
+    EXPECT_EQ(r.NextAt(), 350);
     EXPECT_FALSE(r.Due(300));
     EXPECT_TRUE(r.Due(350));
+    EXPECT_EQ(r.NextAt(), 400);
     EXPECT_EQ(r.Held(), 2);
     r.Release(1);
     EXPECT_EQ(r.Held(), 2);
