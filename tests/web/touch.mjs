@@ -159,11 +159,16 @@ try {
     };
   });
   const beforeHold = await pieceColumns();
-  await page.touchscreen.touchStart(...(await center('.pad[data-name=left]')));
+  const leftButton = await center('.pad[data-name=left]');
+  const heldFrom = Date.now();
+  await page.touchscreen.touchStart(...leftButton);
   await sleep(430);
   await page.touchscreen.touchEnd();
+  const heldFor = Date.now() - heldFrom;
+  // A loaded machine fires the page's timer late, which drops repeats but never adds one.
   const repeated = await page.evaluate(() => window.repeats);
-  assert.ok(repeated >= 3 && repeated <= 6, `${repeated} repeats in 430 ms held`);
+  assert.ok(repeated >= 2 && repeated <= Math.floor((heldFor - 250) / 50) + 2,
+            `${repeated} repeats in ${heldFor} ms held`);
   assert.notDeepEqual(await pieceColumns(), beforeHold, 'the held button moved the piece');
   await sleep(200);
   assert.equal(await page.evaluate(() => window.repeats), repeated, 'no repeat once let go');

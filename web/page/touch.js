@@ -14,12 +14,14 @@ export function watchTouch(page, touchModeEntered) {
     repeat = 0;
     page.core?._kalvera_touch_release();
   };
+  // Rounded up: a timer's delay counts whole milliseconds, and one that fired before the repeat
+  // is due would only ask again.
   const repeatIn = (ms) => {
     repeat = setTimeout(() => {
       const next = page.core._kalvera_touch_repeat(performance.now());
       if (next >= 0)
         repeatIn(next);
-    }, ms);
+    }, Math.ceil(ms));
   };
   window.addEventListener('blur', stopRepeat);
 
