@@ -3,6 +3,7 @@
 
 #include "scores/UserStore.h"
 #include "ui/GameDialogs.h"
+#include "ui/GamePads.h"
 #include "ui/HoofdWindow.h"
 #include "ui/PlatformChoice.h"
 
@@ -33,6 +34,11 @@ constexpr const char* Usage =
     "  Enter        pause\n"
     "  F3           settings\n"
     "  Esc          menu (a right click, too)\n"
+    "\n"
+    "A game pad plays too, menus and dialogs included: the D-pad is the arrow keys\n"
+    "(the left stick moves as well), A turns, B drops and locks, X drops, Y is Space,\n"
+    "Start starts and pauses, Back opens the menu; in the menu and the dialogs A\n"
+    "chooses and B closes.\n"
     "\n"
     "The high scores are kept per user in ~/.local/share/Ulmstead/Kalvera/\n"
     "(under $XDG_DATA_HOME when it is set).\n";
@@ -124,6 +130,7 @@ int main(int argc, char** argv) {
     // The main window first; the dialogs follow once its first frame is out.
     kalvera::HoofdWindow hoofd(kalvera::MakeUserStore());
     kalvera::GameDialogs dialogs(hoofd);
+    kalvera::GamePads pads(hoofd);
     hoofd.show();
     return app.exec();
 }

@@ -112,7 +112,7 @@ done
 echo
 row "waiting, ${wait_seconds} s per state" "cpu_percent" "Timer1 events/s, other events/s"
 row "---" "---" "---"
-for state in before paused menu dialog inactive app_inactive after play0; do
+for state in before paused menu dialog inactive pad_inactive app_inactive after play0; do
   if grep -q "state=$state " "$work/wait-game"; then
     row "$state" "$(figure "$work/wait-game" cpu_percent "state=$state ")" \
       "$(figure "$work/wait-game" timer1_per_s "state=$state "), $(figure "$work/wait-game" other_events_per_s "state=$state ")"

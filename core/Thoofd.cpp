@@ -88,6 +88,30 @@ void Thoofd::ActivationChanged(bool active) {
     UpdateTimer();
 }
 
+PadPlace Thoofd::PadPlaceNow() const {
+    if (open != Dialog::None)
+        return PadPlace::Dialog;
+    return menuOpen ? PadPlace::Menu : PadPlace::Window;
+}
+
+PadMove Thoofd::PadPressed(PadButton button) {
+    if (PadPlaceNow() != PadPlace::Window)
+        return PadMoveOf(button);
+    if (const int32_t key = PadKey(button, game.State))
+        FormKeyDown(key);
+    return PadMove::None;
+}
+
+void Thoofd::PadUnplugged() {
+    const GameState& s = game.State;
+    if (!s.Running || s.Paused)
+        return;
+    // Under a dialog the game stands still too, but it would run on once the dialog closed.
+    game.TogglePause();
+    PaintView();
+    UpdateTimer();
+}
+
 void Thoofd::MenuClick(MenuItem item) {
     menuOpen = false;
     if (open != Dialog::None)

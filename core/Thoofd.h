@@ -4,6 +4,7 @@
 #pragma once
 
 #include "Frontend.h"
+#include "Pad.h"
 #include "PopupMenu.h"
 #include "SetsState.h"
 #include "TickClock.h"
@@ -47,6 +48,15 @@ public:
     int32_t Timer1Timer(int64_t now, bool active);
     // The program or the window became active or inactive.
     void ActivationChanged(bool active);
+
+    // Where a pad's press goes now: the window, the popup menu or a dialog.
+    PadPlace PadPlaceNow() const;
+    // A pad's button went down, or repeats. In the window it runs the button's key through
+    // FormKeyDown and returns None; with the menu or a dialog up it returns the move for the
+    // front end to carry out there.
+    PadMove PadPressed(PadButton button);
+    // The pad that played went away: a running game pauses, so the piece does not fall unseen.
+    void PadUnplugged();
 
     // The popup menu's items; MenuClosed when it closed without one.
     void MenuClick(MenuItem item);

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "HeldRepeat.h"
 #include "game/KeyTable.h"
 
 #include <array>
@@ -20,7 +21,7 @@ struct TouchButton {
     const char* Label; // what it does, for a screen reader
     const char* Glyph; // what it shows
     KeyCode Key;
-    bool Repeats; // held, it repeats as a held key does
+    bool Repeats; // held, it repeats by HeldRepeat's rule
 };
 
 // In the order the page lays them out: the commands of a game, then the window's.
@@ -56,10 +57,6 @@ inline constexpr std::array<LegendLine, 3> GestureLegend{{
     {"Swipe sideways", "move, a column per column"},
     {"Swipe down", "drop and lock"},
 }};
-
-// A held button's repeats, as a keyboard's: the first after the delay, then one per period (ms).
-inline constexpr int32_t TouchRepeatDelay = 250;
-inline constexpr int32_t TouchRepeatPeriod = 50;
 
 // One finger's stroke over the view, in any unit as long as `column` (a column's width on the
 // screen) is in the same. A tap turns the piece; every column's width swiped sideways moves it

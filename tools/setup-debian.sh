@@ -15,7 +15,7 @@ packages="cmake make g++ pkg-config
   mutter xwayland kwin-wayland kwin-x11 kwin-style-breeze dbus-daemon dbus-bin libwayland-dev
   clang libclang-rt-14-dev
   g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix mingw-w64-x86-64-dev wine64
-  libsqlite3-dev
+  libsqlite3-dev libsdl2-dev
   desktop-file-utils appstream dpkg-dev file ninja-build lintian reuse
   imagemagick nsis zip python3 fonts-wine git"
 

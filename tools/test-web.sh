@@ -29,13 +29,15 @@ timeout 180 node tests/web/e2e.mjs "http://127.0.0.1:$port/" build-wasm/screensh
 timeout 180 node tests/web/storage.mjs "http://127.0.0.1:$port/" build-wasm/screenshots
 timeout 120 node tests/web/tabs.mjs "http://127.0.0.1:$port/" build-wasm/screenshots
 timeout 120 node tests/web/values.mjs "http://127.0.0.1:$port/" build-wasm/screenshots
-# The keyboard game, the two tabs and the stored values in the other engines: Firefox ESR over
-# WebDriver BiDi; the keyboard game in WebKitGTK's MiniBrowser through its WebDriver on a
-# virtual display.
+timeout 120 node tests/web/gamepad.mjs "http://127.0.0.1:$port/" build-wasm/screenshots
+# The keyboard game, the two tabs, the stored values and the pad game in the other engines:
+# Firefox ESR over WebDriver BiDi; the keyboard game in WebKitGTK's MiniBrowser through its
+# WebDriver on a virtual display.
 if command -v firefox-esr >/dev/null; then
   timeout 180 node tests/web/e2e.mjs "http://127.0.0.1:$port/" build-wasm/screenshots firefox
   timeout 120 node tests/web/tabs.mjs "http://127.0.0.1:$port/" build-wasm/screenshots firefox
   timeout 120 node tests/web/values.mjs "http://127.0.0.1:$port/" build-wasm/screenshots firefox
+  timeout 120 node tests/web/gamepad.mjs "http://127.0.0.1:$port/" build-wasm/screenshots firefox
 else
   echo "web e2e, firefox: skipped, no firefox-esr"
 fi

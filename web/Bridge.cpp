@@ -8,6 +8,7 @@
 #include "Hoofd.h"
 #include "LocalStorage.h"
 #include "WebFrontend.h"
+#include "core/Pad.h"
 #include "core/SpinEdit.h"
 #include "core/Thoofd.h"
 #include "core/Touch.h"
@@ -38,6 +39,10 @@ struct Program {
     std::optional<TouchStroke> Stroke;
     // The settings dialog's controls as the page gives them back on closing, by index.
     std::vector<SetsValue> Closing;
+    // The pads' held buttons, frame by frame.
+    PadPresses Pads;
+    // The touch button held down, if one that repeats is.
+    HeldRepeat Held;
 };
 std::unique_ptr<Program> program;
 
@@ -171,6 +176,58 @@ EMSCRIPTEN_KEEPALIVE void kalvera_name_entered(int ok, const char* name) {
 
 EMSCRIPTEN_KEEPALIVE void kalvera_high_scores_closed() {
     program->hoofd.HighScoresClosed();
+}
+
+// A touch button that repeats went down at `now` (ms); its own press goes through
+// kalvera_key_down. Returns the ms until its first repeat is due, when the page calls
+// kalvera_touch_repeat; that runs the repeat due then and returns the ms until the next, or -1
+// once nothing is held (kalvera_touch_release).
+EMSCRIPTEN_KEEPALIVE double kalvera_touch_hold(int key, double now) {
+    program->Held.Press(key, static_cast<int64_t>(now));
+    return static_cast<double>(program->Held.NextAt()) - now;
+}
+
+EMSCRIPTEN_KEEPALIVE double kalvera_touch_repeat(double now) {
+    HeldRepeat& held = program->Held;
+    if (held.Due(static_cast<int64_t>(now)))
+        program->hoofd.FormKeyDown(held.Held());
+    if (held.Held() == HeldRepeat::None)
+        return -1;
+    return static_cast<double>(held.NextAt()) - now;
+}
+
+EMSCRIPTEN_KEEPALIVE void kalvera_touch_release() {
+    program->Held.Clear();
+}
+
+// One animation frame's read of the pads: `held` has a bit per PadButton of every pad
+// together, `stickX` is the left stick's sideways lean (-1 … 1), `now` the clock in ms. The presses
+// run through the core; the moves for the menu or a dialog come back, three bits each in order, the
+// first lowest (PadMove, 0 for none).
+EMSCRIPTEN_KEEPALIVE int kalvera_pad_frame(int held, double stickX, double now) {
+    Thoofd& hoofd = program->hoofd;
+    const PadPlace place = hoofd.PadPlaceNow();
+    int moves = 0;
+    int shift = 0;
+    for (const PadButton button :
+         program->Pads.Read(static_cast<PadButtons>(held) | StickButtons(stickX),
+                            static_cast<int64_t>(now), place)) {
+        const PadMove move = hoofd.PadPressed(button);
+        if (move != PadMove::None && shift < 30) {
+            moves |= static_cast<int>(move) << shift;
+            shift += 3;
+        }
+    }
+    return moves;
+}
+
+// The pads are not read for a while (the page hidden or not focused).
+EMSCRIPTEN_KEEPALIVE void kalvera_pad_pause() {
+    program->Pads.Pause();
+}
+
+EMSCRIPTEN_KEEPALIVE void kalvera_pad_unplugged() {
+    program->hoofd.PadUnplugged();
 }
 
 } // extern "C"

@@ -7,6 +7,7 @@
 #include "core/ControlNames.h"
 #include "core/DialogLayouts.h"
 #include "core/GameWords.h"
+#include "core/Pad.h"
 #include "core/PopupMenu.h"
 #include "core/Touch.h"
 #include "core/WindowLayout.h"
@@ -125,7 +126,7 @@ std::string LayoutJson() {
     }
     keys += '}';
     const auto legend = [](const auto& lines) {
-        return Array(lines, [](const LegendLine& l) {
+        return Array(lines, [](const auto& l) {
             return "[" + JsonString(l.Input) + "," + JsonString(l.Action) + "]";
         });
     };
@@ -155,9 +156,7 @@ std::string LayoutJson() {
            Field("hsColumns", columns) + "," + Field("keys", keys) + "," +
            Field("touchButtons", touch) + "," + Field("keyLegend", legend(KeyLegend)) + "," +
            Field("gestureLegend", legend(GestureLegend)) + "," +
-           Field("touchRepeat",
-                 "[" + Number(TouchRepeatDelay) + "," + Number(TouchRepeatPeriod) + "]") +
-           "}";
+           Field("padLegend", legend(PadLegend)) + "}";
 }
 
 std::string RowsJson(const HighScoreRows& rows) {

@@ -5,6 +5,7 @@
 
 #include "AnsiText.h"
 #include "Dpi.h"
+#include "PadMoves.h"
 #include "PerformanceClock.h"
 #include "SethsDialog.h"
 #include "SetsDialog.h"
@@ -28,7 +29,7 @@ constexpr UINT FirstMenuId = 1;
 
 // The key table's codes are the virtual-key codes, and the core does nothing but repaint for a
 // code it does not know: every key goes to it as it comes.
-int32_t KeyCode(WPARAM key) {
+int32_t KeyCodeOf(WPARAM key) {
     return static_cast<int32_t>(key);
 }
 
@@ -86,6 +87,8 @@ bool HoofdWindow::Create(int show) {
     hoofd.FormCreate();
     ShowWindow(Window, show);
     UpdateWindow(Window);
+    Pads.Look();
+    UpdatePadTimer();
     return true;
 }
 
@@ -110,11 +113,11 @@ LRESULT HoofdWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_ERASEBKGND:
         return 1; // every pixel of the client area is painted
     case WM_KEYDOWN:
-        hoofd.FormKeyDown(KeyCode(wParam));
+        hoofd.FormKeyDown(KeyCodeOf(wParam));
         return 0;
     case WM_SYSKEYDOWN:
         // Keys with Alt held, and F10: the game sees them, then the system (Alt+F4).
-        hoofd.FormKeyDown(KeyCode(wParam));
+        hoofd.FormKeyDown(KeyCodeOf(wParam));
         break;
     case WM_CONTEXTMENU:
         hoofd.FormContextMenu();
@@ -131,13 +134,29 @@ LRESULT HoofdWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
             hoofd.Timer1Timer(ClockReading(), IsActive());
             return 0;
         }
+        if (wParam == PadTimer) {
+            PadFrame();
+            return 0;
+        }
         break;
+    case WmPadPress:
+        PadPress(static_cast<PadButton>(wParam));
+        return 0;
+    case WM_DEVICECHANGE:
+        // Sent to every top-level window when a device comes or goes. XInput may be a moment
+        // later to see a new pad: the frames look for it a while.
+        PadSettle = PadSettleFrames;
+        Pads.Look();
+        UpdatePadTimer();
+        return TRUE;
     case WM_ACTIVATE:
         hoofd.ActivationChanged(LOWORD(wParam) != WA_INACTIVE);
         break;
     case WM_ACTIVATEAPP:
         if (!wParam)
             hoofd.ActivationChanged(false);
+        AppActive = wParam != 0;
+        UpdatePadTimer();
         break;
     case WM_DPICHANGED: {
         const auto* suggested = reinterpret_cast<const RECT*>(lParam);
@@ -289,6 +308,54 @@ void HoofdWindow::DescribeView(const std::string& text) {
 
 void HoofdWindow::Announce(const std::string& text) {
     Parts.Say(Widen(text));
+}
+
+void HoofdWindow::UpdatePadTimer() {
+    const bool wanted = Window && AppActive && (Pads.Any() || PadSettle > 0);
+    if (wanted == PadTimerRunning)
+        return;
+    PadTimerRunning = wanted;
+    // Buttons held while the pads were not read are no presses.
+    Presses.Pause();
+    // About one frame of a 60 Hz screen.
+    if (wanted)
+        ::SetTimer(Window, PadTimer, 16, nullptr);
+    else
+        KillTimer(Window, PadTimer);
+}
+
+bool HoofdWindow::InFront() const {
+    HWND front = GetForegroundWindow();
+    return front && (front == Window || GetWindow(front, GW_OWNER) == Window);
+}
+
+void HoofdWindow::PadFrame() {
+    if (PadSettle > 0)
+        --PadSettle;
+    bool unplugged = false;
+    const PadButtons held = Pads.Read(unplugged);
+    if (unplugged)
+        hoofd.PadUnplugged();
+    UpdatePadTimer();
+    if (!Pads.Any())
+        return;
+    if (!InFront()) {
+        Presses.Pause();
+        return;
+    }
+    const PadPlace place = hoofd.PadPlaceNow();
+    for (const PadButton button : Presses.Read(held, static_cast<int64_t>(GetTickCount64()), place))
+        PostMessageW(Window, WmPadPress, static_cast<WPARAM>(button), 0);
+}
+
+void HoofdWindow::PadPress(PadButton button) {
+    const PadMove move = hoofd.PadPressed(button);
+    if (move == PadMove::None)
+        return;
+    if (hoofd.MenuOpen())
+        CarryOutInMenu(Window, move);
+    else if (HWND dialog = GetForegroundWindow(); dialog && GetWindow(dialog, GW_OWNER) == Window)
+        CarryOutInDialog(dialog, move);
 }
 
 void HoofdWindow::CloseWindow() {

@@ -5,6 +5,7 @@
 
 #include "TileSheet.h"
 #include "WindowParts.h"
+#include "XInputPads.h"
 #include "core/Thoofd.h"
 #include "game/ClockRandom.h"
 #include "scores/RegistryStore.h"
@@ -51,6 +52,13 @@ private:
     // Sizes the window, its tiles and its font for a screen of `dpi`; `place` is where the
     // window's top-left corner goes, or null to centre it on its screen.
     void Rescale(UINT dpi, const POINT* place);
+    // The pads are read once a frame while one is connected and the program is in front;
+    // with none nothing runs, until the system says that devices changed.
+    void UpdatePadTimer();
+    void PadFrame();
+    void PadPress(PadButton button);
+    // Whether the main window or one of its dialogs is the foreground window.
+    bool InFront() const;
 
     HINSTANCE Instance;
     HWND Window = nullptr;
@@ -64,6 +72,17 @@ private:
 
     static constexpr UINT_PTR Timer1 = 1; // the 10 ms timer's id
     bool TimerRunning = false;
+    static constexpr UINT_PTR PadTimer = 2;
+    // A press handed from the pad timer to the message loop, so a dialog it opens runs its
+    // loop outside the timer's message.
+    static constexpr UINT WmPadPress = WM_APP + 1;
+    bool PadTimerRunning = false;
+    // Frames left to look for a pad after the system said devices changed: about 2 s.
+    static constexpr int32_t PadSettleFrames = 120;
+    int32_t PadSettle = 0;
+    bool AppActive = true;
+    XInputPads Pads;
+    PadPresses Presses;
     ViewCells Shown{}; // the view last painted, for WM_PAINT
 
     ClockRandom Random;

@@ -112,8 +112,18 @@ try {
     await floor.close();
   }
 
-  // Waiting: before a game, paused, and a game in play with another page in front.
+  // Waiting: before a game, paused, a game in play with another page in front, and the same
+  // with a game pad connected (the page's own stand-in for navigator.getGamepads: no device).
   const game = await browser.newPage();
+  await game.evaluateOnNewDocument(() => {
+    let pads = [];
+    navigator.getGamepads = () => pads;
+    window.benchPad = () => {
+      pads = [{ index: 0, connected: true, mapping: 'standard', axes: [0, 0, 0, 0],
+                buttons: Array.from({ length: 17 }, () => ({ pressed: false, value: 0 })) }];
+      window.dispatchEvent(new Event('gamepadconnected'));
+    };
+  });
   await game.bringToFront();
   await game.goto(`${base}/`);
   await firstView(game);
@@ -122,7 +132,9 @@ try {
                  ['another page in front', async () => {
                    await game.keyboard.press('Enter');
                    await (await browser.newPage()).bringToFront();
-                 }]];
+                 }],
+                 ['a pad connected, another page in front',
+                  async () => { await game.evaluate(() => window.benchPad()); }]];
   for (const [name, enter] of waits) {
     await enter();
     await sleep(500); // the page makes its dialogs once its first view is up

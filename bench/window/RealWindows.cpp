@@ -21,6 +21,7 @@ RealWindows::RealWindows(const std::function<void(const char*)>& mark) {
     if (mark)
         mark("hoofd");
     dialogs = std::make_unique<GameDialogs>(*hoofd);
+    pads = std::make_unique<GamePads>(*hoofd);
 }
 
 struct ScratchScores::Folder {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "ui/GameDialogs.h"
+#include "ui/GamePads.h"
 #include "ui/HoofdWindow.h"
 
 #include <functional>
@@ -23,6 +24,7 @@ struct RealWindows {
     // Declared in the order of making, so they go in the reverse, as locals of main would.
     std::unique_ptr<HoofdWindow> hoofd;
     std::unique_ptr<GameDialogs> dialogs;
+    std::unique_ptr<GamePads> pads;
 };
 
 // Keeps the benchmarks' high-score file away from the user's own table: a fresh, empty data

@@ -16,6 +16,8 @@
 #include <QMenu>
 #include <QTimer>
 
+#include <SDL.h>
+
 #include <cstdio>
 #include <cstdlib>
 
@@ -112,6 +114,18 @@ int main(int argc, char** argv) {
     other.activateWindow();
     if (Expect(RunUntil([&] { return !hoofd.isActiveWindow(); }, 5000), "other window active"))
         Measure(app, "inactive");
+    // A pad connected changes nothing while the window is not in front: it is not read.
+    const int pad = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, 6,
+                                              SDL_CONTROLLER_BUTTON_MAX, 0);
+    windows.pads->DevicesChanged();
+    // Past the moment SDL looks for devices after a change.
+    RunUntil([&] { return !windows.pads->Reading(); }, 5000);
+    if (Expect(pad >= 0 && windows.pads->Connected() == 1, "virtual pad connected"))
+        Measure(app, "pad_inactive");
+    // Unplugged, it pauses the game in play; Enter below resumes it.
+    SDL_JoystickDetachVirtual(pad);
+    windows.pads->DevicesChanged();
+    RunUntil([&] { return !windows.pads->Reading(); }, 5000);
     // Closing it leaves no window of the program in front, as when another program is.
     other.hide();
     if (RunUntil([] { return QGuiApplication::applicationState() != Qt::ApplicationActive; }, 1000))
@@ -119,6 +133,8 @@ int main(int argc, char** argv) {
     hoofd.activateWindow();
     if (!Expect(RunUntil([&] { return hoofd.IsActiveForTicks(); }, 5000), "window active again"))
         return 1;
+    if (state.Paused)
+        Press(hoofd, Qt::Key_Return);
 
     // Played out at the fastest level: no points, so no high-score dialog, and the game ends.
     hoofd.game().State.Level = MaxLevel;

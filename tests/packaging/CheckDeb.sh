@@ -27,7 +27,8 @@ section=$(dpkg-deb -f "$deb" Section)
 [ "$section" = games ] || fail "Section is '$section', not games"
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
-for name in libqt6widgets6 libqt6gui6 libqt6core6; do
+# SDL reads the game pads.
+for name in libqt6widgets6 libqt6gui6 libqt6core6 libsdl2-2.0-0; do
     # One package name per line, without version constraints.
     if ! printf '%s\n' "$depends" | tr ',|' '\n\n' | sed 's/^ *//; s/[ (].*//' | grep -qx "$name"; then
         fail "Depends does not name $name"

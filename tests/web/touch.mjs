@@ -144,6 +144,35 @@ try {
   await shot('phone-2-swiped');
   assert.deepEqual(await scrolled(), still, 'no scroll or zoom after a swipe');
 
+  // Held, a move button repeats by the core's rule (after 250 ms, then every 50 ms), which
+  // tells the page when each repeat is due; let go, it stops.
+  await page.evaluate(() => {
+    const core = window.kalvera.core;
+    // An export replaces itself on its first call: made first, with nothing held, so the
+    // count wraps the one that stays.
+    core._kalvera_touch_repeat(performance.now());
+    const repeat = core._kalvera_touch_repeat;
+    window.repeats = 0;
+    core._kalvera_touch_repeat = (now) => {
+      ++window.repeats;
+      return repeat(now);
+    };
+  });
+  const beforeHold = await pieceColumns();
+  const leftButton = await center('.pad[data-name=left]');
+  const heldFrom = Date.now();
+  await page.touchscreen.touchStart(...leftButton);
+  await sleep(430);
+  await page.touchscreen.touchEnd();
+  const heldFor = Date.now() - heldFrom;
+  // A loaded machine fires the page's timer late, which drops repeats but never adds one.
+  const repeated = await page.evaluate(() => window.repeats);
+  assert.ok(repeated >= 2 && repeated <= Math.floor((heldFor - 250) / 50) + 2,
+            `${repeated} repeats in ${heldFor} ms held`);
+  assert.notDeepEqual(await pieceColumns(), beforeHold, 'the held button moved the piece');
+  await sleep(200);
+  assert.equal(await page.evaluate(() => window.repeats), repeated, 'no repeat once let go');
+
   // The state table: what a tap, a swipe and a button do, running, paused and under a dialog.
   const effect = async (act) => {
     const before = await pieceColumns();

@@ -14,6 +14,8 @@
 //                                    role, name and value as the system's accessible objects
 //                                    read them, the place "LEFT TOP WIDTH HEIGHT" on screen
 //   window-probe focus               the same line for the control with the keyboard focus
+//   window-probe devices CAPTION     tells the window that devices changed, as the system tells
+//                                    every top-level window when one comes or goes
 //
 // Exits 1 when no window has that caption.
 #include <cstdio>
@@ -190,5 +192,10 @@ int main(int argc, char** argv) {
         return PrintRows(window);
     if (command == "parts")
         return PrintParts(window);
+    if (command == "devices") {
+        constexpr WPARAM DevicesChanged = 0x0007; // DBT_DEVNODES_CHANGED
+        SendMessageA(window, WM_DEVICECHANGE, DevicesChanged, 0);
+        return 0;
+    }
     return 2;
 }

@@ -6,8 +6,9 @@
 what the window shows against the tile sheet: start-up, a new game, falling while active and
 not while another window is, the pause screen, the settings dialog, a game to a new high score,
 its registry value, and the table loaded again by a second start; then two copies of the game
-open at once, each storing a high score, and neither losing the other's. Screenshots of every
-step go to the output folder.
+open at once, each storing a high score, and neither losing the other's; then a round by game
+pad only, with XInput answered by a test double in the prefix's system folder. Screenshots of
+every step go to the output folder.
 
     end_to_end.py BUILD_DIR TILES_PNG OUTPUT_DIR
 """
@@ -403,6 +404,116 @@ def two_games(s):
     s.stop()
 
 
+# XInput's button bits, as the test double reads them from its state file.
+PAD_A, PAD_B, PAD_START, PAD_BACK = 0x1000, 0x2000, 0x0010, 0x0020
+PAD_UP, PAD_DOWN, PAD_LEFT, PAD_RIGHT = 0x0001, 0x0002, 0x0004, 0x0008
+
+
+class Pad:
+    """The double's one pad: plugged in while its state file exists."""
+
+    def __init__(self, session, path):
+        self.s, self.path = session, path
+
+    def set(self, buttons):
+        with open(self.path, "w") as f:
+            f.write("%x 0\n" % buttons)
+
+    def plug(self):
+        self.set(0)
+        self.s.probe("devices", CAPTION)
+
+    def unplug(self):
+        os.remove(self.path)
+
+    def press(self, buttons, times=1):
+        for _ in range(times):
+            self.set(buttons)
+            time.sleep(0.12)
+            self.set(0)
+            time.sleep(0.12)
+
+
+def pad_game(s, pad):
+    """From a new game to a name stored and the table shown, the menu and the settings, by pad
+    only (the name typed as the system's on-screen keyboard would); then the pad unplugged in a
+    game, which pauses it, and plugged in again."""
+    s.start()
+    pad.plug()
+    pad.press(PAD_START)
+    s.wait_for("a game started by Start", lambda: piece_cells(s.view()))
+    pad.press(PAD_LEFT)
+    s.view("pad-game")
+    for _ in range(120):
+        if s.window("New high score!"):
+            break
+        pad.press(PAD_B)
+    s.wait_for("the new-high-score dialog", lambda: s.window("New high score!"))
+    s.run("xdotool", "type", "--delay", "60", "Pad")
+    s.shot("pad-name")
+    pad.press(PAD_A)
+    s.wait_for("the high-score table", lambda: s.window("View High Scores"))
+    time.sleep(0.5)
+    s.shot("pad-high-scores")
+    names = [row.split("\t")[1] for row in s.probe("rows", "View High Scores").splitlines()]
+    check(names.count("Pad") == 1, "the table's names are %s" % names)
+    pad.press(PAD_B)
+    s.wait_for("the table to close", lambda: not s.window("View High Scores"))
+
+    # The menu's fourth item, the table; then its third, the settings.
+    pad.press(PAD_BACK)
+    time.sleep(0.3)
+    pad.press(PAD_DOWN, 4)
+    s.shot("pad-menu")
+    pad.press(PAD_A)
+    s.wait_for("the table from the menu", lambda: s.window("View High Scores"))
+    pad.press(PAD_B)
+    s.wait_for("the table to close", lambda: not s.window("View High Scores"))
+    pad.press(PAD_BACK)
+    time.sleep(0.3)
+    pad.press(PAD_DOWN, 3)
+    pad.press(PAD_A)
+    s.wait_for("the settings dialog", lambda: s.window("Settings"))
+    pad.press(PAD_DOWN)
+    pad.press(PAD_RIGHT)  # Rectangles
+    pad.press(PAD_DOWN)
+    pad.press(PAD_A)  # Growth off
+    pad.press(PAD_DOWN)
+    pad.press(PAD_RIGHT)  # every 11 levels
+    time.sleep(0.3)
+    s.shot("pad-settings")
+    pad.press(PAD_B)
+    s.wait_for("the settings to close", lambda: not s.window("Settings"))
+
+    # The second game's name dialog has the name from the first, which south stores.
+    pad.press(PAD_START)
+    s.wait_for("a second game", lambda: piece_cells(s.view()))
+    for _ in range(120):
+        if s.window("New high score!"):
+            break
+        pad.press(PAD_B)
+    s.wait_for("the second new-high-score dialog", lambda: s.window("New high score!"))
+    pad.press(PAD_A)
+    s.wait_for("the second table", lambda: s.window("View High Scores"))
+    names = [row.split("\t")[1] for row in s.probe("rows", "View High Scores").splitlines()]
+    check(names.count("Pad") == 2, "the table's names are %s" % names)
+    pad.press(PAD_B)
+    s.wait_for("the table to close", lambda: not s.window("View High Scores"))
+
+    pad.press(PAD_START)
+    s.wait_for("a third game", lambda: piece_cells(s.view()))
+    pad.unplug()
+    paused = [1] * (COLUMNS * ROWS)
+    for i in range(7):
+        paused[(2 + i) * ROWS + 7] = 137 + i
+    s.wait_for("the game paused by the unplugged pad", lambda: s.view() == paused)
+    s.view("pad-unplugged")
+    pad.plug()
+    pad.press(PAD_START)
+    s.wait_for("the game resumed by the pad plugged in again", lambda: piece_cells(s.view()))
+    s.stop()
+
+
 def main():
     build, tiles, out = sys.argv[1:4]
     shutil.rmtree(out, ignore_errors=True)
@@ -411,7 +522,7 @@ def main():
     xvfb = None
     env = os.environ
     env.update(WINEPREFIX=os.path.join(scratch, "prefix"), HOME=os.path.join(scratch, "home"),
-               WINEDEBUG="-all", WINEDLLOVERRIDES="winemenubuilder.exe=d;mscoree=d;mshtml=d")
+               WINEDEBUG="-all", WINEDLLOVERRIDES="winemenubuilder.exe=d;mscoree=d;mshtml=d;xinput1_4=n")
     os.makedirs(env["HOME"])
     os.makedirs(env["WINEPREFIX"])
     session = Session(build, tiles, out)
@@ -437,8 +548,15 @@ def main():
         # No window manager runs here: Wine draws every frame itself, dialogs' too.
         session.run(WINE, "reg", "add", r"HKCU\Software\Wine\X11 Driver", "/v", "Decorated",
                     "/d", "N", "/f")
+        # XInput from the test double, where the game looks for it; without its state file it
+        # has no pad, which the other rounds play with.
+        system = os.path.join(env["WINEPREFIX"], "drive_c", "windows", "system32")
+        shutil.copy(os.path.join(build, "tests", "win32", "xinput1_4.dll"), system)
+        pad_state = os.path.join(scratch, "pad")
+        env["KALVERA_PAD_STATE"] = "Z:" + pad_state
         play(session)
         two_games(session)
+        pad_game(session, Pad(session, pad_state))
         print("end-to-end: passed; screenshots in", out)
         return 0
     except (Failure, subprocess.TimeoutExpired) as failure:

@@ -1,11 +1,13 @@
 // SPDX-FileCopyrightText: 2026 Ulmstead
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The legend of the keys, and in touch mode of the gestures first; hidden until it is filled,
+// The legend of the keys, in touch mode of the gestures first, and once a game pad has been
+// seen of its buttons last; hidden until it is filled,
 // as its box takes more laying out than the rest of the first view.
 export function fillLegend(page) {
   const { layout, legend } = page;
-  const rows = page.touch ? [...layout.gestureLegend, ...layout.keyLegend] : layout.keyLegend;
+  const rows = [...(page.touch ? layout.gestureLegend : []), ...layout.keyLegend,
+                ...(page.padSeen ? layout.padLegend : [])];
   const table = document.createElement('table');
   for (const [input, action] of rows) {
     const tr = document.createElement('tr');

@@ -20,6 +20,8 @@ export function makePage() {
     core: null,
     // The buttons and the gestures show on a touch screen, or from the first touch on.
     touch: window.matchMedia('(pointer: coarse)').matches,
+    // The legend lists the game pad's buttons once a pad has been seen.
+    padSeen: false,
     // The window's arrangement (layout.js) with its size, once fitted.
     arrangement: null,
     // Fits the page to the window (fit.js), and is called with the arrangement whenever it does.

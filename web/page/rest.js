@@ -3,8 +3,8 @@
 
 // The rest of the page, run once the first view is up: the module with the core, the object
 // `front` that carries out what the core asks (web/library.js calls it), the timer, the menu,
-// the dialogs, touch, the legend and the worker for offline play. Each part is made in a task
-// of its own, so that none holds the page up for long.
+// the dialogs, touch, the game pads, the legend and the worker for offline play. Each part is
+// made in a task of its own, so that none holds the page up for long.
 import Kalvera from 'kalvera-module';
 
 import { isActive, watchActivation } from './activation.js';
@@ -12,6 +12,7 @@ import { dialogMaker } from './dialogs/made.js';
 import { settingsDialog } from './dialogs/sets.js';
 import { nameDialog } from './dialogs/seths.js';
 import { tableDialog } from './dialogs/viewhs.js';
+import { watchGamepads } from './gamepad.js';
 import { fillLegend } from './legend.js';
 import { makeMenu } from './menu.js';
 import { keepOffline } from './offline.js';
@@ -59,6 +60,7 @@ export async function start(page, view, keys) {
   page.focusGame();
   activationChanged();
   keys.replay();
+  watchGamepads(page);
   // For the benchmark and the tests: the timer, the module and the layout, once the view is
   // drawn from the sheet it keeps.
   view.settled().then(() => {

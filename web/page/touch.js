@@ -7,11 +7,21 @@
 export function watchTouch(page, touchModeEntered) {
   const { layout, view, pads } = page;
   let menuWasOpen = false;
+  // A held button repeats by the core's rule, which says when each repeat is due.
   let repeat = 0;
   const stopRepeat = () => {
     clearTimeout(repeat);
-    clearInterval(repeat);
     repeat = 0;
+    page.core?._kalvera_touch_release();
+  };
+  // Rounded up: a timer's delay counts whole milliseconds, and one that fired before the repeat
+  // is due would only ask again.
+  const repeatIn = (ms) => {
+    repeat = setTimeout(() => {
+      const next = page.core._kalvera_touch_repeat(performance.now());
+      if (next >= 0)
+        repeatIn(next);
+    }, Math.ceil(ms));
   };
   window.addEventListener('blur', stopRepeat);
 
@@ -96,9 +106,7 @@ export function watchTouch(page, touchModeEntered) {
           page.core._kalvera_key_down(b.key);
           if (b.repeats) {
             button.setPointerCapture(event.pointerId);
-            repeat = setTimeout(() => {
-              repeat = setInterval(() => page.core._kalvera_key_down(b.key), layout.touchRepeat[1]);
-            }, layout.touchRepeat[0]);
+            repeatIn(page.core._kalvera_touch_hold(b.key, performance.now()));
           }
         });
         for (const end of ['pointerup', 'pointercancel', 'lostpointercapture'])

@@ -139,7 +139,7 @@ export function buildDialog(page, form, makeControl, onClose) {
 }
 
 // The controls Tab stops at, in order: a radio group only at its checked button.
-function tabStops(within) {
+export function tabStops(within) {
   return [...within.querySelectorAll('button, input, [tabindex="0"]')].filter((e) => e.tabIndex >= 0
     && !e.disabled && e.getClientRects().length > 0 && (e.type !== 'radio' || e.checked));
 }
