@@ -460,10 +460,11 @@ def pad_game(s, pad):
     pad.press(PAD_B)
     s.wait_for("the table to close", lambda: not s.window("View High Scores"))
 
-    # The menu's fourth item, the table; then its third, the settings.
+    # The menu opens on its first item: three down is the fourth, the table; then two down is
+    # the third, the settings.
     pad.press(PAD_BACK)
     time.sleep(0.3)
-    pad.press(PAD_DOWN, 4)
+    pad.press(PAD_DOWN, 3)
     s.shot("pad-menu")
     pad.press(PAD_A)
     s.wait_for("the table from the menu", lambda: s.window("View High Scores"))
@@ -471,7 +472,7 @@ def pad_game(s, pad):
     s.wait_for("the table to close", lambda: not s.window("View High Scores"))
     pad.press(PAD_BACK)
     time.sleep(0.3)
-    pad.press(PAD_DOWN, 3)
+    pad.press(PAD_DOWN, 2)
     pad.press(PAD_A)
     s.wait_for("the settings dialog", lambda: s.window("Settings"))
     pad.press(PAD_DOWN)
