@@ -211,8 +211,8 @@ int main(int argc, char** argv) {
     press(SDL_CONTROLLER_BUTTON_B, "east");
     closed("the table closed");
 
-    // The menu's fourth item: the table again.
-    menuRow(4);
+    // The menu opens on its first item: three down is the fourth, the table again.
+    menuRow(3);
     shot("pad-4-menu.png");
     press(SDL_CONTROLLER_BUTTON_A, "south");
     check("the table shown from the menu", [] { return ModalNamed("viewhs"); });
@@ -221,7 +221,7 @@ int main(int argc, char** argv) {
 
     // The settings: from Ok, the method one to the right, Growth toggled, lvls one up.
     const GameSettings before = hoofd.Core().Settings();
-    menuRow(3);
+    menuRow(2);
     press(SDL_CONTROLLER_BUTTON_A, "south");
     check("the settings up", [] { return ModalNamed("sets"); });
     press(SDL_CONTROLLER_BUTTON_DPAD_DOWN, "down");
@@ -315,5 +315,10 @@ int main(int argc, char** argv) {
     hoofd.show();
     driver.start();
     app.exec();
+    // A press that quits the game (Exit chosen by mistake) ends the loop with the round unplayed.
+    if (result == 0 && next < steps.size()) {
+        std::fprintf(stderr, "FAILED: the game ended at \"%s\"\n", steps[next].What.c_str());
+        return 1;
+    }
     return result;
 }
