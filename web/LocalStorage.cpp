@@ -5,6 +5,7 @@
 
 #include <emscripten/emscripten.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <deque>
 #include <utility>
@@ -97,33 +98,54 @@ EM_JS(void, kalvera_storage_watch, (const char* prefix), {
         });
 });
 
-// Calls kalvera_store_locked once the lock named `name` is held, or at once without the Web
-// Locks API; past `wait` ms of waiting, without the lock. An error of the task itself is not
-// run again: it stays uncaught.
-EM_JS(void, kalvera_store_lock, (const char* name, int wait), {
+// Calls kalvera_store_locked once the lock named `name` is held, or at once where the page
+// cannot ask for it (no Web Locks API, or a request refused outright). A tab waits for as
+// long as another holds the lock: a save without it could write over the other's entry, and
+// the browser lets the lock go when its tab closes or crashes. An error of the task itself is
+// not run again: it stays uncaught.
+EM_JS(void, kalvera_store_lock, (const char* name, int hold), {
     const locks = navigator.locks;
     if (!locks) {
         _kalvera_store_locked();
         return;
     }
+    // Calls `done` `ms` from now, by a worker's timer where the page can start one: a hidden
+    // tab's own timers wait for a whole second in Firefox. Its own timer still ends the wait
+    // should the worker fail.
+    const later = function(ms, done) {
+        let called = false;
+        const once = function() {
+            if (!called) {
+                called = true;
+                done();
+            }
+        };
+        setTimeout(once, ms);
+        try {
+            const source = 'onmessage = function(e) { ' +
+                           'setTimeout(function() { postMessage(0); }, e.data); };';
+            const url = URL.createObjectURL(new Blob([source]));
+            const worker = new Worker(url);
+            worker.onmessage = worker.onerror = function() {
+                worker.terminate();
+                URL.revokeObjectURL(url);
+                once();
+            };
+            worker.postMessage(ms);
+        } catch (e) {
+            // No worker: the page's own timer ends the wait.
+        }
+    };
     let ran = false;
     const task = function() {
         ran = true;
         _kalvera_store_locked();
-        // Held into the next task: Firefox hands a task's writes on only once the task ends.
-        // A message, as a hidden tab's timers wait for a whole second.
-        return new Promise(function(resolve) {
-            const channel = new MessageChannel();
-            channel.port1.onmessage = function() {
-                resolve();
-            };
-            channel.port2.postMessage(0);
-        });
+        // Held on past the write: each process keeps its own copy of localStorage, which hears
+        // of another tab's writes only some time after them (in Chromium the grant of the lock
+        // can come first; Firefox hands a task's writes on only once the task ends).
+        return new Promise(function(resolve) { later(hold, resolve); });
     };
-    const options = {};
-    if (typeof AbortSignal.timeout == 'function')
-        options.signal = AbortSignal.timeout(wait);
-    locks.request(UTF8ToString(name), options, task).catch(function(error) {
+    locks.request(UTF8ToString(name), task).catch(function(error) {
         if (ran)
             throw error;
         task();
@@ -135,6 +157,10 @@ namespace {
 
 // The tasks waiting for the lock, in the order they asked for it: granted in that order.
 std::deque<std::function<void()>> waiting;
+
+// How long a save keeps the lock after its write, for the other tabs' copies of the storage to
+// take it in before one of them reads the table.
+constexpr std::chrono::milliseconds LockHold{50};
 
 } // namespace
 
@@ -181,7 +207,7 @@ void WatchStorage() {
 
 void UnderStoreLock(std::function<void()> task) {
     waiting.push_back(std::move(task));
-    kalvera_store_lock(HighScorePrefix, static_cast<int>(LockWait.count()));
+    kalvera_store_lock(HighScorePrefix, static_cast<int>(LockHold.count()));
 }
 
 } // namespace kalvera

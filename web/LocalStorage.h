@@ -32,8 +32,8 @@ void WatchStorage();
 
 // Runs `task`, a save's read, change and write of the stored table, under the lock of the
 // site's high scores that every tab takes for its own (the Web Locks API): two tabs saving at
-// once then both keep their entries. The task runs later, once the lock is granted; at once
-// where the browser has no such lock, and without it when another tab holds it past LockWait.
+// once then both keep their entries. The task runs later, once the lock is granted, however
+// long another tab holds it; at once where the browser has no such lock.
 void UnderStoreLock(std::function<void()> task);
 
 } // namespace kalvera

@@ -29,8 +29,10 @@ try {
   page.on('pageerror', (e) => problems.push(`page error: ${e.message}`));
   page.on('requestfailed', (r) => problems.push(`request failed: ${r.url()}`));
   page.on('response', (r) => {
-    // Firefox reports its own inline fonts as responses too; they are no request elsewhere.
-    if (r.status() >= 400 || !(r.url().startsWith(url) || r.url().startsWith('data:')))
+    // Firefox reports its own inline fonts as responses too, and the save's timer runs in a
+    // worker from a blob the page makes: they are no request elsewhere.
+    const own = [url, `blob:${url}`, 'data:'];
+    if (r.status() >= 400 || !own.some((start) => r.url().startsWith(start)))
       problems.push(`response ${r.status()}: ${r.url()}`);
   });
   const shot = (name) => page.screenshot({ path: path.join(shots, `${engine}-${name}.png`) });

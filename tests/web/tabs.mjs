@@ -4,7 +4,8 @@
 // Two tabs of the browser edition, each at the name dialog of a new high score over ten low
 // ones stored, press Ok 0, 5 and 20 ms apart, in headless Chromium or Firefox: every time both
 // new entries are stored, and each tab's viewer shows its own entry selected among the stored
-// table. Usage: node tabs.mjs URL SCREENSHOT_FOLDER [firefox]
+// table; a tab whose save waits for a lock held over 2 s writes nothing until it gets it.
+// Usage: node tabs.mjs URL SCREENSHOT_FOLDER [firefox]
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import os from 'node:os';
@@ -29,14 +30,18 @@ async function openTab(browser) {
   return page;
 }
 
+// A stored entry of score 0 named `name`, as base64.
+const entryValue = (name) => {
+  const bytes = Buffer.alloc(276);
+  bytes.write(name);
+  return bytes.toString('base64');
+};
+
 // Ten entries named Low0 .. Low9 of score 0, which any finished game with a score beats.
-const storeLowScores = (page) => page.evaluate(() => {
-  for (let i = 0; i < 10; ++i) {
-    const bytes = new Uint8Array(276);
-    bytes.set(new TextEncoder().encode(`Low${i}`));
-    localStorage.setItem(`Ulmstead/Kalvera/HighScore/hs${i}`, btoa(String.fromCharCode(...bytes)));
-  }
-});
+const storeLowScores = (page) => page.evaluate((values) => {
+  for (const [i, value] of values.entries())
+    localStorage.setItem(`Ulmstead/Kalvera/HighScore/hs${i}`, value);
+}, [...Array(10).keys()].map((i) => entryValue(`Low${i}`)));
 
 const storedNames = (page) => page.evaluate(() => [...Array(10).keys()].map((i) => {
   const text = atob(localStorage.getItem(`Ulmstead/Kalvera/HighScore/hs${i}`) ?? '');
@@ -95,6 +100,32 @@ try {
       }
       await Promise.all(tabs.map((tab) => tab.$eval('#viewhs [data-name=Button1]', (b) => b.click())));
     }
+  }
+  // A save that holds the lock past any bound on the wait (here a hand-held lock with an entry
+  // written under it, kept 2.5 s): the other tab's save waits for it, writes nothing meanwhile
+  // and keeps both entries after. The wait is the page's own script, the same in every engine.
+  if (engine === 'chromium') {
+    await storeLowScores(tabs[0]);
+    assert.equal(await playToTheName(tabs[1], 'Waiter'), 'seths', `${engine}: the name dialog`);
+    await tabs[0].evaluate((value) => new Promise((held) => navigator.locks.request(
+      'Ulmstead/Kalvera/HighScore/', () => {
+        localStorage.setItem('Ulmstead/Kalvera/HighScore/hs0', value);
+        held();
+        return new Promise((resolve) => { window.letGo = resolve; });
+      })), entryValue('Holder'));
+    await pressOk(tabs[1], 0);
+    await new Promise((resolve) => setTimeout(resolve, 2500));
+    assert.ok(!(await storedNames(tabs[0])).includes('Waiter'),
+              `${engine}: nothing written without the lock`);
+    assert.ok(!(await tabs[1].evaluate(() => document.getElementById('viewhs').open)),
+              `${engine}: the viewer waits for the save`);
+    await tabs[0].evaluate(() => window.letGo());
+    const shown = await viewer(tabs[1]);
+    assert.equal(shown.names[shown.selected], 'Waiter', `${engine}: Waiter selected`);
+    const stored = await storedNames(tabs[0]);
+    assert.ok(stored.includes('Holder') && stored.includes('Waiter'),
+              `${engine}: both kept, ${stored}`);
+    await tabs[1].$eval('#viewhs [data-name=Button1]', (b) => b.click());
   }
   console.log(`web tabs, ${engine}: ${trials} trials each at ${apart.join(', ')} ms apart;`,
               `entries lost in ${apart.map((ms) => losses[ms]).join(', ')}`);
