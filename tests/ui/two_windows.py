@@ -16,6 +16,9 @@ import sys
 import tempfile
 import time
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+from xvfb import start_xvfb  # noqa: E402
+
 
 class Failure(Exception):
     pass
@@ -74,24 +77,10 @@ def main():
     kalvera, shots = sys.argv[1:3]
     os.makedirs(shots, exist_ok=True)
     with tempfile.TemporaryDirectory(prefix="kalvera-two-windows.") as scratch:
-        # An X server of its own on a free display, which it writes with a newline once it
-        # takes connections.
-        read, write = os.pipe()
-        xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", "1024x768x24",
-                                 "-nolisten", "tcp"], pass_fds=[write],
-                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        os.close(write)
-        number = b""
-        while not number.endswith(b"\n"):
-            chunk = os.read(read, 16)
-            if not chunk:
-                raise Failure("Xvfb did not start")
-            number += chunk
-        os.close(read)
-        display = int(number)
+        xvfb, display = start_xvfb("1024x768")
         games = []
         try:
-            env = dict(os.environ, DISPLAY=":%d" % display, HOME=scratch,
+            env = dict(os.environ, DISPLAY=display, HOME=scratch,
                        XDG_DATA_HOME=os.path.join(scratch, "data"), QT_QPA_PLATFORM="xcb")
             os.environ["DISPLAY"] = env["DISPLAY"]
             # Both windows open before either stores a score.

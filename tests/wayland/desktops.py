@@ -24,6 +24,7 @@ import time
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "win32"))
 import end_to_end as win32  # noqa: E402
+from xvfb import start_xvfb  # noqa: E402
 from end_to_end import (COLUMNS, ROWS, TILE, Failure, block, check, piece_cells,  # noqa: E402
                         read_ppm)
 
@@ -84,17 +85,8 @@ class Desktop:
         return subprocess.run(command, capture_output=True, env=env, timeout=timeout)
 
     def start(self):
-        read, write = os.pipe()
-        xvfb = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write), "-screen", "0", "%dx%dx24" % SCREEN, "-nolisten",
-             "tcp", "-noreset"], pass_fds=[write], stderr=subprocess.DEVNULL,
-            start_new_session=True)
+        xvfb, self.outer = start_xvfb("%dx%d" % SCREEN, start_new_session=True)
         self.processes.append(xvfb)
-        os.close(write)
-        with os.fdopen(read, "rb") as pipe:
-            number = pipe.readline()
-        check(number.endswith(b"\n"), "Xvfb did not start")
-        self.outer = ":" + number.decode().strip()
         env = dict(self.env, DISPLAY=self.outer)
         # A Wayland desktop's environment as its programs see it, from a program it starts;
         # kwin_wayland starts it in a session of its own, so it leaves its number for stop().

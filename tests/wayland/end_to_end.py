@@ -29,6 +29,7 @@ import time
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "win32"))
 import end_to_end as win32  # noqa: E402
+from xvfb import start_xvfb  # noqa: E402
 from end_to_end import (COLUMNS, GAME_OVER, ROWS, TILE, Failure, block, check,  # noqa: E402
                         lowest_row, piece_cells, read_ppm)
 
@@ -131,18 +132,7 @@ class Session:
         # One keyboard for the whole run: when a virtual keyboard goes, the seat loses its
         # keyboard and the focused window its activation.
         self.keyboard = self.spawn(["wtype", "-s", "3600000"], "wtype.log")
-        read, write = os.pipe()
-        # Kept as it is while no client is connected: a reset refuses the next game.
-        self.xvfb = subprocess.Popen(
-            self.user + ["Xvfb", "-displayfd", str(write), "-screen", "0", "800x600x24",
-                         "-nolisten", "tcp", "-noreset"],
-            pass_fds=[write], stderr=subprocess.DEVNULL)
-        os.close(write)
-        # The display's number and a newline, once it takes connections.
-        with os.fdopen(read, "rb") as pipe:
-            number = pipe.readline()
-        check(number.endswith(b"\n"), "Xvfb did not start")
-        self.display = ":" + number.decode().strip()
+        self.xvfb, self.display = start_xvfb("800x600", self.user)
 
     def stop(self):
         for game in self.games:

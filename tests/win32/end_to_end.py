@@ -19,6 +19,9 @@ import sys
 import tempfile
 import time
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+from xvfb import start_xvfb  # noqa: E402
+
 CAPTION = "Kalvera v0.04 by Tolvane"
 TILE, COLUMNS, ROWS = 20, 11, 15
 WINE = os.environ.get("KALVERA_WINE64", "/usr/lib/wine/wine64")
@@ -528,19 +531,7 @@ def main():
     os.makedirs(env["WINEPREFIX"])
     session = Session(build, tiles, out)
     try:
-        read, write = os.pipe()
-        xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", "1024x768x24",
-                                 "-nolisten", "tcp", "-noreset"], pass_fds=[write], stderr=subprocess.DEVNULL)
-        os.close(write)
-        # Xvfb writes the number, then a newline, once it takes connections; it stops if the
-        # pipe closes before the newline is out.
-        number = b""
-        while not number.endswith(b"\n"):
-            chunk = os.read(read, 16)
-            check(chunk, "Xvfb did not start")
-            number += chunk
-        os.close(read)
-        env["DISPLAY"] = ":" + number.decode().strip()
+        xvfb, env["DISPLAY"] = start_xvfb("1024x768")
         # One server for the whole run, so that no helper of Wine holds a pipe of a command
         # the test waits for.
         subprocess.run([WINESERVER, "-p"], check=True)
