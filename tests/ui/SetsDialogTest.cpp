@@ -3,6 +3,7 @@
 
 #include "ui/SetsDialog.h"
 #include "WidgetInput.h"
+#include "tests/core/ShownSettings.h"
 #include "widgets/RadioGroup.h"
 #include "widgets/SpinEdit.h"
 
@@ -154,14 +155,7 @@ TEST(SetsDialogTest, TabVisitsTheControlsInOrder) {
 // Built and loaded from the core's list: each control it describes, of its kind, showing the
 // value the list hands over, and Tab visits them in the list's order.
 TEST(SetsDialogTest, ShowsTheCoresListInItsTabOrder) {
-    SetsControls controls = SetsState().Controls();
-    const auto at = [&](const char* name) -> SetsValue& {
-        return controls[ControlIndex(setsControls, name)].Value;
-    };
-    at("Method").Choice = 1;
-    at("Growth").Choice = 0;
-    at("lvls").Text = "7";
-    at("pieces").Text = "abc";
+    SetsControls controls = ShownSettings();
     SetsDialog dialog;
     dialog.Load(controls);
     ASSERT_TRUE(ShowActive(dialog));
@@ -195,8 +189,7 @@ TEST(SetsDialogTest, ShowsTheCoresListInItsTabOrder) {
         if (layout.Kind != ControlKind::Label)
             order.push_back(layout.Name);
     }
-    EXPECT_EQ(order, (std::vector<std::string>{"Button1", "Method", "Growth", "lvls", "nextlevel",
-                                               "pieces", "stb"}));
+    EXPECT_EQ(order, settingsTabOrder);
     for (std::size_t i = 0; i < order.size(); ++i) {
         EXPECT_EQ(ControlName(QApplication::focusWidget()), order[i]);
         PressKey(Qt::Key_Tab);

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "win32/SetsDialog.h"
+#include "tests/core/ShownSettings.h"
 #include "win32/AnsiText.h"
 
 #include <gtest/gtest.h>
@@ -62,14 +63,7 @@ void CALLBACK LookAndClose(HWND, UINT, UINT_PTR timer, DWORD) {
 // Built from the core's list: the controls it describes, in its tab order, showing the values
 // it hands over; closed, it gives back what the controls then hold by the same index.
 TEST(SetsDialog, ShowsTheCoresListInItsTabOrder) {
-    SetsControls controls = SetsState().Controls();
-    const auto at = [&](const char* name) -> SetsValue& {
-        return controls[ControlIndex(setsControls, name)].Value;
-    };
-    at("Method").Choice = 1;
-    at("Growth").Choice = 0;
-    at("lvls").Text = "7";
-    at("pieces").Text = "abc";
+    SetsControls controls = ShownSettings();
 
     std::vector<std::string> names;
     std::vector<std::string> expected;
@@ -84,8 +78,7 @@ TEST(SetsDialog, ShowsTheCoresListInItsTabOrder) {
                            : layout.Kind == ControlKind::SpinEdit ? c.Value.Text
                                                                   : layout.Text);
     }
-    EXPECT_EQ(names, (std::vector<std::string>{"Button1", "Method", "Growth", "lvls", "nextlevel",
-                                               "pieces", "stb"}));
+    EXPECT_EQ(names, settingsTabOrder);
 
     INITCOMMONCONTROLSEX classes{sizeof classes, ICC_STANDARD_CLASSES | ICC_UPDOWN_CLASS};
     InitCommonControlsEx(&classes);
