@@ -104,12 +104,9 @@ PadMove Thoofd::PadPressed(PadButton button) {
 
 void Thoofd::PadUnplugged() {
     const GameState& s = game.State;
-    if (!s.Running || s.Paused)
-        return;
     // Under a dialog the game stands still too, but it would run on once the dialog closed.
-    game.TogglePause();
-    PaintView();
-    UpdateTimer();
+    if (s.Running && !s.Paused)
+        Pause1Click();
 }
 
 void Thoofd::MenuClick(MenuItem item) {
@@ -190,8 +187,8 @@ void Thoofd::PaintView() {
 
 void Thoofd::UpdateStatus() {
     // The rules refresh the status line of their own accord only as a game starts; the window
-    // refreshes it after each key through ShowStatus.
-    startDue = true;
+    // refreshes it after each key through ShowStatus. It is how a game's start is seen.
+    startDue = played = true;
     ShowStatus();
 }
 
@@ -270,17 +267,16 @@ void Thoofd::Tell() {
     startDue = false;
     wasRunning = s.Running;
     wasPaused = s.Paused;
-    std::string words = ViewDescription(s, played);
-    if (words != described) {
-        described = std::move(words);
-        front.DescribeView(described);
+    const auto of = std::tuple(s.Running, s.Paused, played, s.Score, s.Lines, s.Width);
+    if (of != describedOf) {
+        describedOf = of;
+        front.DescribeView(ViewDescription(s, played));
     }
 }
 
 void Thoofd::UpdateTimer() {
-    // Every command ends here, so a game that any of them started is seen, and heard: a game
-    // that ends is heard before any dialog its end brings up.
-    played = played || game.State.Running;
+    // Every command ends here, so a game that any of them started is heard: a game that ends
+    // is heard before any dialog its end brings up.
     Tell();
     const bool wanted = TimerWanted();
     if (wanted != timerOn) {

@@ -13,8 +13,10 @@
 #include "scores/HighScoreTable.h"
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
+#include <tuple>
 
 namespace kalvera {
 
@@ -140,11 +142,12 @@ private:
     TickClock clock{ClockFrequency, TimerInterval};
     bool clockStarted = false;
     // What the front end last heard: a game started since, whether the game ran and was
-    // paused, and the view's words.
+    // paused, and what the view's words were made of (they are made again only when that
+    // changes, not on every tick).
     bool startDue = false;
     bool wasRunning = false;
     bool wasPaused = false;
-    std::string described;
+    std::optional<std::tuple<bool, bool, bool, int32_t, int32_t, int32_t>> describedOf;
 };
 
 } // namespace kalvera
