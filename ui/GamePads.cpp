@@ -125,7 +125,7 @@ void GamePads::Frame() {
             Closed(event.jdevice.which);
     }
     UpdateFrames();
-    if (!ReadNow())
+    if (!wasReading)
         return;
     const PadPlace place = hoofd.Core().PadPlaceNow();
     for (const PadButton button : presses.Read(Held(), clock.elapsed(), place)) {

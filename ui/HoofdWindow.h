@@ -44,7 +44,6 @@ public:
     Game& game() { return hoofd.Game(); }
     QMenu* PopupMenu() const { return PopupMenu1; }
     QLabel* StatusPanel() const { return stb; }
-    GameView* View() const { return view; }
     const QTimer& Timer() const { return Timer1; }
 
     // Whether the program is the active application and this its active window: ticks act

@@ -61,12 +61,11 @@ XInputPads::~XInputPads() {
         FreeLibrary(Library);
 }
 
-bool XInputPads::Look() {
+void XInputPads::Look() {
     for (DWORD slot = 0; slot < Connected.size(); ++slot) {
         XINPUT_STATE state{};
         Connected[slot] = XInputGetState && XInputGetState(slot, &state) == ERROR_SUCCESS;
     }
-    return Any();
 }
 
 bool XInputPads::Any() const {

@@ -23,7 +23,7 @@ public:
     XInputPads& operator=(const XInputPads&) = delete;
 
     // Asks every slot whether a pad is in it now; true when one is.
-    bool Look();
+    void Look();
     bool Any() const;
 
     // The held buttons of every pad together, read now. `unplugged` tells whether the pad that
