@@ -14,7 +14,9 @@ import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 
-import { launchChromium, launchFirefox, firstView, readTiles, eventually, pageState } from './chromium.mjs';
+import {
+  launchChromium, launchFirefox, newSizedPage, firstView, readTiles, eventually, pageState,
+} from './chromium.mjs';
 
 const [url, shots, engine = 'chromium'] = process.argv.slice(2);
 assert.ok(url && shots, 'usage: node gamepad.mjs URL SCREENSHOT_FOLDER');
@@ -29,8 +31,8 @@ const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'kalvera-chromium-'));
 const browser = engine === 'firefox' ? await launchFirefox() : await launchChromium(profile);
 const problems = [];
 try {
-  const page = await browser.newPage();
-  await page.setViewport({ width: 640, height: 700 });
+  // Firefox opens at the window's size; ESR 140 knows no command to set it afterwards.
+  const page = await newSizedPage(browser, engine);
   page.on('console', (m) => m.type() === 'error' && problems.push(`console: ${m.text()}`));
   page.on('pageerror', (e) => problems.push(`page error: ${e.message}`));
   await page.evaluateOnNewDocument(() => {
