@@ -12,7 +12,7 @@ packages="cmake make g++ pkg-config
   fonts-dejavu-core xvfb xauth xdotool x11-utils
   at-spi2-core python3-pyatspi dbus-daemon
   sway grim wtype
-  mutter xwayland kwin-wayland kwin-x11 kwin-style-breeze dbus-daemon dbus-bin libwayland-dev
+  mutter xwayland kwin-wayland kwin-x11 kwin-style-breeze dbus-bin libwayland-dev
   clang libclang-rt-14-dev
   g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix mingw-w64-x86-64-dev wine64
   libsqlite3-dev libsdl2-dev

@@ -8,7 +8,8 @@
 # (tests/web/storage.mjs), two tabs saving at once and stored values of any size
 # (tests/web/tabs.mjs and values.mjs, also in Firefox ESR), by touch and on screens of every
 # size (tests/web/touch.mjs), installed and offline (tests/web/offline.mjs), as assistive
-# technology meets it (tests/web/a11y.mjs); screenshots go to
+# technology meets it (tests/web/a11y.mjs), by game pad (tests/web/gamepad.mjs, also in Firefox
+# ESR); screenshots go to
 # build-wasm/screenshots/. Then the browser benchmark once for a moment, so that it does not
 # rot; no timing is checked. Bounded: each browser part stops after 2 to 4 minutes.
 set -eu

@@ -89,31 +89,22 @@ TEST(GameWords, DescribesTheViewOnlyWhenItsWordsChange) {
 // A game that ends under a tick is heard too, before the name dialog takes the focus, and a new
 // high score names its place in the table.
 TEST(GameWords, AnnouncesTheEndBeforeTheDialogAndTheNewPlace) {
-    struct Probe final : Frontend {
-        RecordingFrontend* Inner;
-        void PaintView(const ViewCells& v) override { Inner->PaintView(v); }
-        void UpdateStatus(const std::string& t) override { Inner->UpdateStatus(t); }
-        void OpenMenu(MenuPlace p) override { Inner->OpenMenu(p); }
-        void ShowSettings(const SetsControls& c) override { Inner->ShowSettings(c); }
+    // Notes what was last said as each dialog is asked for.
+    struct Probe final : RecordingFrontend {
         void AskName(int32_t score, const std::string& name) override {
-            Inner->Calls.push_back("said before asking: " + Inner->Said.back());
-            Inner->AskName(score, name);
+            Calls.push_back("said before asking: " + Said.back());
+            RecordingFrontend::AskName(score, name);
         }
         void ShowHighScores(const HighScoreRows& r, int32_t s) override {
-            Inner->Calls.push_back("said before the table: " + Inner->Said.back());
-            Inner->ShowHighScores(r, s);
+            Calls.push_back("said before the table: " + Said.back());
+            RecordingFrontend::ShowHighScores(r, s);
         }
-        void SetTimer(bool on) override { Inner->SetTimer(on); }
-        void CloseWindow() override { Inner->CloseWindow(); }
-        void Announce(const std::string& t) override { Inner->Announce(t); }
     };
     ScriptedRandom random;
     random.PushRepeated(6, 100000);
     FakeStore store;
-    RecordingFrontend inner;
-    Probe probe;
-    probe.Inner = &inner;
-    Thoofd core(random, store, probe);
+    Probe inner;
+    Thoofd core(random, store, inner);
     inner.Core = &core;
     inner.Names = {{true, "Ann"}};
     core.FormCreate();

@@ -15,11 +15,6 @@ namespace {
 // The states a press can meet, each reached by keys and menu items as a player reaches it.
 enum class At { BeforeAGame, InPlay, Paused, Over, MenuOpen, Settings, Name, Table };
 
-struct Setup {
-    const char* What;
-    At State;
-};
-
 void Reach(CoreRig& rig, At at) {
     rig.Front.CloseSettings = at != At::Settings;
     rig.Front.CloseTable = at != At::Table;

@@ -25,7 +25,7 @@ struct NameAnswer {
     std::string Name;
 };
 
-class RecordingFrontend final : public Frontend {
+class RecordingFrontend : public Frontend {
 public:
     Thoofd* Core = nullptr;
     // Calls in order: "paint", "status <text>", "menu origin" / "menu pointer", "settings",

@@ -189,7 +189,7 @@ def check_names(s, caption):
     parts = s.parts(caption)
     named = [(p[0], p[3]) for p in parts if p[0] in ("Button", "Edit")]
     check(named == EXPECTED_NAMES[caption], "%s reads %s" % (caption, parts))
-    # Every label that shows comes right before the control it belongs to, or after them all.
+    # Each edit box reads as editable text (role 42).
     edits = [p for p in parts if p[0] == "Edit"]
     check(all(p[2] == "42" for p in edits), "%s: edit boxes read as %s" % (caption, edits))
 
