@@ -16,6 +16,8 @@ import sys
 import tempfile
 import time
 
+# No byte code beside the sources, where it would be a file without a licence.
+sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 from xvfb import start_xvfb  # noqa: E402
 
